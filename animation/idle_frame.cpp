@@ -1,0 +1,48 @@
+#include "idle_frame.h"
+
+#include <array>
+
+#include "frame_step.h"
+
+namespace veltra {
+
+namespace {
+
+constexpr std::array<uint32_t, 5> kPhaseColors = {
+    0x0000FF00,  // 1 green
+    0x00FFFF00,  // 2 cyan
+    0x0000FFFF,  // 3 yellow
+    0x00FFFFFF,  // 4 white
+    0x00FF00FF,  // 5 magenta
+};
+
+}  // namespace
+
+uint32_t PhaseColor(int16_t phase) {
+    return kPhaseColors.at(static_cast<std::size_t>(phase - 1));
+}
+
+void AdvanceColorCycle(AnimationState& s) {
+    s.LineColor = PhaseColor(s.ColorPhase);
+    s.ColorCount = static_cast<uint16_t>(s.ColorCount - 1);
+    if (s.ColorCount == 0) {
+        s.ColorCount = s.Interval;
+        s.ColorPhase = static_cast<int16_t>(s.ColorPhase - 1);
+        if (s.ColorPhase == 0) s.ColorPhase = 5;
+    }
+}
+
+void WaitFrame(uint16_t speed, TickSource& ticks) {
+    const uint32_t t0 = ticks.GetTickCount();
+    while (TicksSince(t0, ticks.GetTickCount()) < speed) {
+    }
+}
+
+void IdleFrame(AnimationState& state, DrawingSurface& surface, TickSource& ticks, bool& done) {
+    AdvanceColorCycle(state);
+    StepFrame(state, surface);
+    WaitFrame(state.Speed, ticks);
+    done = false;
+}
+
+}  // namespace veltra

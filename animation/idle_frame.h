@@ -1,0 +1,27 @@
+#pragma once
+
+#include <cstdint>
+
+#include "animation_state.h"
+#include "drawing_surface.h"
+#include "tick_source.h"
+
+namespace veltra {
+
+// The line colour of a colour phase from 1 to 5 (0x00BBGGRR).
+uint32_t PhaseColor(int16_t phase);
+
+// Picks the line colour from the phase as it stands, then counts the phase down;
+// when the count reaches 0 it is reloaded from Interval and the phase steps
+// 1, 5, 4, 3, 2, 1, ... The new phase shows from the next frame on.
+void AdvanceColorCycle(AnimationState& state);
+
+// Busy-waits until `speed` milliseconds have passed since the first reading;
+// reads the clock at least once more, whatever `speed` is.
+void WaitFrame(uint16_t speed, TickSource& ticks);
+
+// One call of the saver's idle handler: colour, one frame, the wait. Always
+// leaves `done` false, so the message loop calls again without sleeping.
+void IdleFrame(AnimationState& state, DrawingSurface& surface, TickSource& ticks, bool& done);
+
+}  // namespace veltra

@@ -1,0 +1,97 @@
+#include "solid_tables.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+#include <set>
+#include <utility>
+
+#include "trig.h"
+
+namespace veltra {
+namespace {
+
+double Distance(const Vertex& a, const Vertex& b) {
+    return std::hypot(a.x - b.x, a.y - b.y, a.z - b.z);
+}
+
+TEST(SolidTables, SineTableIsTheRoundedQuarterWave) {
+    for (int k = 0; k <= 64; ++k) {
+        const double exact = 128 * std::sin(2 * std::numbers::pi * k / 256);
+        EXPECT_EQ(SineTable[k], std::lround(exact)) << "entry " << k;
+        EXPECT_NE(std::abs(exact - std::floor(exact) - 0.5), 0.0) << "entry " << k << " on a half";
+    }
+}
+
+TEST(SolidTables, VerticesLieOnTheSphereInFourRings) {
+    const Vertex origin{0, 0, 0};
+    for (int i = 1; i <= kVertexCount; ++i) {
+        const double r = Distance(Vertices[i], origin);
+        EXPECT_GE(r, 178.7) << "vertex " << i;
+        EXPECT_LE(r, 179.7) << "vertex " << i;
+        const int ringZ[] = {-143, -35, 35, 143};
+        EXPECT_EQ(Vertices[i].z, ringZ[(i - 1) / 5]) << "vertex " << i;
+    }
+}
+
+TEST(SolidTables, EdgesFormTheSolid) {
+    std::set<std::pair<int, int>> joined;
+    int degree[kVertexCount + 1] = {};
+    bool starts[kVertexCount + 1] = {};
+    for (int k = 1; k <= kEdgeCount; ++k) {
+        const int a = EdgeFrom[k], b = EdgeTo[k];
+        ASSERT_TRUE(a >= 1 && a <= kVertexCount && b >= 1 && b <= kVertexCount) << "edge " << k;
+        EXPECT_TRUE(joined.insert(std::minmax(a, b)).second) << "edge " << k << " joined twice";
+        ++degree[a];
+        ++degree[b];
+        starts[a] = true;
+        const double length = Distance(Vertices[a], Vertices[b]);
+        EXPECT_GE(length, 126.0) << "edge " << k;
+        EXPECT_LE(length, 130.4) << "edge " << k;
+    }
+    for (int i = 1; i <= kVertexCount; ++i) {
+        EXPECT_EQ(degree[i], 3) << "vertex " << i;
+        // Lines leave out their end pixel: a vertex that starts no edge would go undrawn.
+        EXPECT_TRUE(starts[i]) << "vertex " << i;
+    }
+}
+
+TEST(Trig, MatchesTheRoundedSineAndCosineAtEveryAngle) {
+    for (int a = 0; a < 256; ++a) {
+        const double turn = 2 * std::numbers::pi * a / 256;
+        EXPECT_EQ(ISin(static_cast<uint8_t>(a)), std::lround(128 * std::sin(turn))) << "angle " << a;
+        EXPECT_EQ(ICos(static_cast<uint8_t>(a)), std::lround(128 * std::cos(turn))) << "angle " << a;
+        EXPECT_EQ(ISin(static_cast<uint8_t>(256 - a)), -ISin(static_cast<uint8_t>(a))) << "angle " << a;
+        EXPECT_EQ(ISin(static_cast<uint8_t>(128 - a)), ISin(static_cast<uint8_t>(a))) << "angle " << a;
+    }
+}
+
+TEST(Trig, FullScaleIs128) {
+    for (int a = 61; a <= 67; ++a) EXPECT_EQ(ISin(static_cast<uint8_t>(a)), 128) << a;
+    for (int a = 189; a <= 195; ++a) EXPECT_EQ(ISin(static_cast<uint8_t>(a)), -128) << a;
+    EXPECT_EQ(ICos(0), 128);
+    EXPECT_EQ(ICos(128), -128);
+    EXPECT_EQ(ICos(255), 128);
+}
+
+TEST(Trig, ProjectionStaysWellInsideSixteenBits) {
+    int largest = 0;
+    for (int alpha = 0; alpha < 256; ++alpha) {
+        for (int beta = 0; beta < 256; ++beta) {
+            const int s1 = ISin(static_cast<uint8_t>(alpha)), c1 = ICos(static_cast<uint8_t>(alpha));
+            const int s2 = ISin(static_cast<uint8_t>(beta)), c2 = ICos(static_cast<uint8_t>(beta));
+            const int t1 = s2 * s1 / 128, t2 = s2 * c1 / 128;
+            for (int i = 1; i <= kVertexCount; ++i) {
+                const Vertex& v = Vertices[i];
+                largest = std::max({largest, std::abs(c1 * v.y - s1 * v.x),
+                                    std::abs(c2 * v.z - t2 * v.x - t1 * v.y)});
+            }
+        }
+    }
+    EXPECT_LE(largest, 23060);
+}
+
+}  // namespace
+}  // namespace veltra

@@ -1,0 +1,54 @@
+#include "image_canvas.h"
+
+#include <cstdlib>
+#include <utility>
+
+namespace veltra {
+
+ImageCanvas::ImageCanvas(QImage& image, std::function<ClipRect()> clipBox)
+    : image_(image), clipBox_(std::move(clipBox)) {}
+
+ClipRect ImageCanvas::ClipBox() { return clipBox_(); }
+
+void ImageCanvas::SetPenColor(uint32_t color) {
+    pen_ = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+}
+
+void ImageCanvas::MoveTo(int16_t x, int16_t y) {
+    x_ = x;
+    y_ = y;
+}
+
+void ImageCanvas::LineTo(int16_t toX, int16_t toY) {
+    // Bresenham's 8-connected walk: one pixel per step, stopping before the end.
+    const int width = image_.width();
+    const int height = image_.height();
+    uchar* const bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    const int spanX = std::abs(toX - x_), stepX = x_ < toX ? 1 : -1;
+    const int spanY = -std::abs(toY - y_), stepY = y_ < toY ? 1 : -1;
+    int error = spanX + spanY;
+    int x = x_, y = y_;
+    QRect drawn;
+    while (x != toX || y != toY) {
+        if (x >= 0 && x < width && y >= 0 && y < height) {
+            reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen_;
+            drawn |= QRect(x, y, 1, 1);
+        }
+        const int twice = 2 * error;
+        if (twice >= spanY) {
+            error += spanY;
+            x += stepX;
+        }
+        if (twice <= spanX) {
+            error += spanX;
+            y += stepY;
+        }
+    }
+    touched_ |= drawn;
+    MoveTo(toX, toY);
+}
+
+QRect ImageCanvas::TakeTouchedRect() { return std::exchange(touched_, QRect()); }
+
+}  // namespace veltra

@@ -1,0 +1,64 @@
+# Sourced by each end-to-end test: a private X server and private settings and
+# runtime directories, all removed when the test ends, whatever way it ends.
+#
+#   source "$(dirname "$0")/xvfb_session.sh"
+#   start_xvfb 1024x768        # sets DISPLAY; XDG_CONFIG_HOME and XDG_RUNTIME_DIR point into $SESSION_DIR
+#   wait_for_window MainForm   # prints the window id once a window of that name is mapped
+#   screenshot "$SESSION_DIR/shot.png"
+#   fail "message"             # prints the message and ends the test with exit code 1
+
+set -euo pipefail
+
+SESSION_DIR=$(mktemp -d "${TMPDIR:-/tmp}/veltra-e2e.XXXXXX")
+export XDG_CONFIG_HOME="$SESSION_DIR/config"
+export XDG_RUNTIME_DIR="$SESSION_DIR/runtime"
+mkdir -p "$XDG_CONFIG_HOME"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+unset WAYLAND_DISPLAY
+export QT_QPA_PLATFORM=xcb
+XVFB_PID=
+
+end_session() {
+    # Whatever the test started in the background goes first, then the server.
+    local children
+    children=$(jobs -p)
+    if [ -n "$children" ]; then kill $children 2>/dev/null || true; fi
+    if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
+    wait 2>/dev/null || true
+    rm -rf "$SESSION_DIR"
+}
+trap end_session EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+start_xvfb() {
+    local geometry=${1:-1024x768}
+    # -displayfd lets the server pick a free display, so tests can run side by side.
+    Xvfb -displayfd 3 -screen 0 "${geometry}x24" -nolisten tcp 3>"$SESSION_DIR/display" \
+        2>"$SESSION_DIR/xvfb.log" &
+    XVFB_PID=$!
+    local tries=0
+    until [ -s "$SESSION_DIR/display" ]; do
+        tries=$((tries + 1))
+        [ $tries -le 100 ] || fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
+        sleep 0.05
+    done
+    export DISPLAY=":$(head -n 1 "$SESSION_DIR/display")"
+}
+
+wait_for_window() {
+    local name=$1 id tries=0
+    until id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; do
+        tries=$((tries + 1))
+        [ $tries -le 200 ] || fail "no window named '$name' appeared"
+        sleep 0.05
+    done
+    echo "$id"
+}
+
+screenshot() {
+    import -window root -depth 8 "$1"
+}

@@ -1,0 +1,16 @@
+#pragma once
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+namespace veltra {
+
+// The whole text of a regular file, or of the file a link leads to; the empty
+// text when nothing is there. No text at all (nullopt) when something is there
+// that cannot be read as a file: a directory, a pipe, a file without read
+// permission. Only a pipe's would-be reader could block, and it is refused
+// before anything is read.
+std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+
+}  // namespace veltra

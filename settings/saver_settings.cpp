@@ -1,0 +1,31 @@
+#include "saver_settings.h"
+
+namespace veltra {
+namespace {
+
+// A key of the section and the setting it holds; its default is that setting
+// in kDefaultSaverSettings.
+struct SettingKey {
+    const char* name;
+    int16_t SaverSettings::*setting;
+};
+
+constexpr SettingKey kDx{"dx", &SaverSettings::dx}, kDy{"dy", &SaverSettings::dy},
+    kDt1{"dt1", &SaverSettings::dt1}, kDt2{"dt2", &SaverSettings::dt2},
+    kSpeed{"Speed", &SaverSettings::Speed}, kInterval{"Interval", &SaverSettings::Interval};
+
+constexpr SettingKey kReadOrder[] = {kDx, kDy, kDt1, kDt2, kSpeed, kInterval};
+
+}  // namespace
+
+SaverSettings ReadSaverSettings(const ProfileFile& file) {
+    SaverSettings settings = kDefaultSaverSettings;
+    for (const SettingKey& key : kReadOrder) {
+        const int32_t value =
+            file.ReadInteger(kSettingsSection, key.name, kDefaultSaverSettings.*key.setting);
+        settings.*key.setting = static_cast<int16_t>(value);  // the low 16 bits
+    }
+    return settings;
+}
+
+}  // namespace veltra

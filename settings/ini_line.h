@@ -19,11 +19,11 @@ struct IniLine {
     };
 
     Kind kind;
-    std::string_view name;  // a section's or key's name without the blanks and tabs around it
-    std::size_t begin;      // first byte of the line
-    std::size_t contentEnd; // first byte of the line end ("\n" or "\r\n"), or the end of the text
-    std::size_t end;        // first byte after the line end
-    std::size_t valueBegin; // a key's value without the blanks and tabs around it
+    std::string_view name;   // a section's or key's name without the blanks and tabs around it
+    std::size_t begin;       // first byte of the line
+    std::size_t contentEnd;  // first byte of the line end ("\n" or "\r\n"), or the end of the text
+    std::size_t end;         // first byte after the line end
+    std::size_t valueBegin;  // a key's value without the blanks and tabs around it
     std::size_t valueEnd;
 };
 

@@ -12,4 +12,13 @@ namespace veltra {
 // section and lines starting with ";" hold no keys.
 std::string FindIniValue(std::string_view text, std::string_view section, std::string_view key);
 
+// `text` with `key` in `section` set to `value`, every other byte kept. The
+// key that FindIniValue would find gets the new value in its own line;
+// otherwise a new line goes after the last line of the first such section that
+// is neither blank nor a comment (right after its header when it has none),
+// or, without the section, a new section goes at the end. New lines end the
+// way the text's first line does.
+std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
+                         std::string_view value);
+
 }  // namespace veltra

@@ -7,6 +7,8 @@
 namespace veltra {
 namespace {
 
+using namespace std::string_literals;
+
 TEST(FindIniValue, FindsTheKeysTextInItsSection) {
     struct Case {
         const char* name;
@@ -31,14 +33,53 @@ TEST(FindIniValue, FindsTheKeysTextInItsSection) {
         {"a key name is whole", "[VELTRA]\ndxx=8\nd=9\n", ""},
         {"text after the closing bracket", "[VELTRA] ; settings\ndx=7\n", "7"},
         {"no file", "", ""},
-        {"a NUL byte stays in the value", std::string("[VELTRA]\ndx=7\0 8\n", 17),
-         std::string("7\0 8", 4)},
+        {"a NUL byte stays in the value", "[VELTRA]\ndx=7\0 8\n"s, "7\0 8"s},
         {"at most 255 characters", "[VELTRA]\ndx=" + std::string(300, '7') + "\n",
          std::string(255, '7')},
         {"a lone CR is not a line end", "[VELTRA]\rdx=8\n", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FindIniValue(c.text, "VELTRA", "dx"), c.expected) << c.name;
+    }
+}
+
+TEST(WithIniValue, ChangesOrAddsOneLineAndKeepsEveryOtherByte) {
+    struct Case {
+        const char* name;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"no file", "", "[VELTRA]\nSpeed=20\n"},
+        {"a changed key keeps its line, spacing and spelling", "[veltra]\n SPEED \t= 5 \r\nx=1\n",
+         "[veltra]\n SPEED \t= 20 \r\nx=1\n"},
+        {"an empty value", "[VELTRA]\nSpeed=\n", "[VELTRA]\nSpeed=20\n"},
+        {"a long value", "[VELTRA]\nSpeed=" + std::string(1000, '9') + "\n",
+         "[VELTRA]\nSpeed=20\n"},
+        {"the first of repeated keys", "[VELTRA]\nSpeed=1\nSpeed=2\n",
+         "[VELTRA]\nSpeed=20\nSpeed=2\n"},
+        {"the key in a later section of the name", "[VELTRA]\ndx=1\n[VELTRA]\nSpeed=5\n",
+         "[VELTRA]\ndx=1\n[VELTRA]\nSpeed=20\n"},
+        {"a new key after the section's last key, before blanks and comments",
+         "[VELTRA]\ndx=1\n\n; the other one\n[Other]\nSpeed=5\n",
+         "[VELTRA]\ndx=1\nSpeed=20\n\n; the other one\n[Other]\nSpeed=5\n"},
+        {"a new key in an empty section", "[VELTRA]\n;Speed=5\n[Other]\n",
+         "[VELTRA]\nSpeed=20\n;Speed=5\n[Other]\n"},
+        {"a new key into the first section of the name", "[VELTRA]\ndx=1\n[VELTRA]\ndy=2\n",
+         "[VELTRA]\ndx=1\nSpeed=20\n[VELTRA]\ndy=2\n"},
+        {"a new key after a last line without line end", "[VELTRA]\ndx=1",
+         "[VELTRA]\ndx=1\nSpeed=20\n"},
+        {"a new section at the end, in CRLF", "; mine\r\n[Other]\r\na=1\r\n",
+         "; mine\r\n[Other]\r\na=1\r\n[VELTRA]\r\nSpeed=20\r\n"},
+        {"a new section after a last line without line end", "[Other]\na=1",
+         "[Other]\na=1\n[VELTRA]\nSpeed=20\n"},
+        {"a section without its closing bracket is another", "[VELTRA\nSpeed=5\n",
+         "[VELTRA\nSpeed=5\n[VELTRA]\nSpeed=20\n"},
+        {"a key before any section is another", "Speed=5\n", "Speed=5\n[VELTRA]\nSpeed=20\n"},
+    };
+    for (const auto& c : cases) {
+        const std::string after = WithIniValue(c.before, "VELTRA", "Speed", "20");
+        EXPECT_EQ(after, c.after) << c.name;
+        EXPECT_EQ(FindIniValue(after, "VELTRA", "Speed"), "20") << c.name;
     }
 }
 

@@ -5,24 +5,35 @@
 #include <string>
 #include <string_view>
 
+#include "file_replace_steps.h"
+
 namespace veltra {
 
 // A settings file made with a bare file name, found in the user's
-// configuration directory. It holds only the name: every read opens, reads and
-// closes the file again, so no file stays open between calls.
+// configuration directory. It holds only the name: every read and write opens
+// and closes the file again, so no file stays open between calls.
 class ProfileFile {
 public:
     explicit ProfileFile(std::string fileName);
+    // Writes through `steps`, which must outlive the object (a test's failing steps).
+    ProfileFile(std::string fileName, FileReplaceSteps& steps);
 
     // The key's value by the settings number syntax, or `defaultValue` when the
     // file, section or key is missing or the value is no number. Never fails.
-    int32_t ReadInteger(std::string_view section, std::string_view key,
-                        int32_t defaultValue) const;
+    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
+
+    // Stores the value's decimal text under the key, creating the directory,
+    // the file, the section or the key where missing and keeping every other
+    // byte of the file. Throws ProfileWriteError when that fails; the file is
+    // then as it was.
+    void WriteInteger(std::string_view section, std::string_view key, int32_t value) const;
 
 private:
     std::filesystem::path Path() const;
+    bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
 
     std::string fileName_;
+    FileReplaceSteps* steps_;
 };
 
 }  // namespace veltra

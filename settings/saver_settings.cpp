@@ -15,6 +15,7 @@ constexpr SettingKey kDx{"dx", &SaverSettings::dx}, kDy{"dy", &SaverSettings::dy
     kSpeed{"Speed", &SaverSettings::Speed}, kInterval{"Interval", &SaverSettings::Interval};
 
 constexpr SettingKey kReadOrder[] = {kDx, kDy, kDt1, kDt2, kSpeed, kInterval};
+constexpr SettingKey kWriteOrder[] = {kSpeed, kInterval, kDx, kDy, kDt1, kDt2};
 
 }  // namespace
 
@@ -26,6 +27,12 @@ SaverSettings ReadSaverSettings(const ProfileFile& file) {
         settings.*key.setting = static_cast<int16_t>(value);  // the low 16 bits
     }
     return settings;
+}
+
+void WriteSaverSettings(const ProfileFile& file, const SaverSettings& settings) {
+    for (const SettingKey& key : kWriteOrder) {
+        file.WriteInteger(kSettingsSection, key.name, settings.*key.setting);
+    }
 }
 
 }  // namespace veltra

@@ -22,4 +22,9 @@ inline constexpr SaverSettings kDefaultSaverSettings{4, 4, 3, 1, 10, 500};
 // Reads "dx", "dy", "dt1", "dt2", "Speed" and "Interval", in that order.
 SaverSettings ReadSaverSettings(const ProfileFile& file);
 
+// Writes "Speed", "Interval", "dx", "dy", "dt1" and "dt2", in that order. A
+// failing key throws ProfileWriteError; the keys before it stay written and
+// the keys after it are not.
+void WriteSaverSettings(const ProfileFile& file, const SaverSettings& settings);
+
 }  // namespace veltra

@@ -4,16 +4,28 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <ostream>
 #include <string>
 
+#include "failing_replace_steps.h"
+#include "profile_write_error.h"
 #include "temp_config_home.h"
 
 namespace veltra {
+
+void PrintTo(const SaverSettings& s, std::ostream* out) {
+    *out << "{dx " << s.dx << ", dy " << s.dy << ", dt1 " << s.dt1 << ", dt2 " << s.dt2
+         << ", Speed " << s.Speed << ", Interval " << s.Interval << "}";
+}
+
 namespace {
 
+using namespace std::string_literals;
 using SaverSettingsTest = TempConfigHome;
 
-SaverSettings ReadFromTheSettingsFile() { return ReadSaverSettings(ProfileFile(kSettingsFileName)); }
+SaverSettings ReadFromTheSettingsFile() {
+    return ReadSaverSettings(ProfileFile(kSettingsFileName));
+}
 
 TEST_F(SaverSettingsTest, WithoutAFileReadsTheDefaults) {
     EXPECT_EQ(ReadFromTheSettingsFile(), (SaverSettings{4, 4, 3, 1, 10, 500}));
@@ -44,6 +56,75 @@ TEST_F(SaverSettingsTest, ReadsThroughALinkToTheFile) {
     WriteText("dotfiles.ini", "[VELTRA]\ndx=9\n");
     std::filesystem::create_symlink("dotfiles.ini", PathOf(kSettingsFileName));
     EXPECT_EQ(ReadFromTheSettingsFile().dx, 9);
+}
+
+TEST_F(SaverSettingsTest, SixWritesLeaveSixKeysThatANewObjectReadsBack) {
+    const SaverSettings written{-3, 7, 0, 10, 2, 5000};
+    WriteSaverSettings(ProfileFile(kSettingsFileName), written);
+    EXPECT_EQ(TextOf(kSettingsFileName),
+              "[VELTRA]\nSpeed=2\nInterval=5000\ndx=-3\ndy=7\ndt1=0\ndt2=10\n");
+    EXPECT_EQ(ReadFromTheSettingsFile(), written);
+}
+
+TEST_F(SaverSettingsTest, WritesKeepOtherSectionsCommentsAndLineEnds) {
+    WriteText(kSettingsFileName,
+              "; my settings\r\n[Other]\r\ndx=99\r\n\r\n[veltra]\r\nSPEED = 30\r\n"
+              "; colour\r\nInterval\t=\t900\r\n\r\n[Last]\r\nx=y");
+    WriteSaverSettings(ProfileFile(kSettingsFileName), SaverSettings{1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(TextOf(kSettingsFileName),
+              "; my settings\r\n[Other]\r\ndx=99\r\n\r\n[veltra]\r\nSPEED = 5\r\n"
+              "; colour\r\nInterval\t=\t6\r\ndx=1\r\ndy=2\r\ndt1=3\r\ndt2=4\r\n\r\n"
+              "[Last]\r\nx=y");
+}
+
+TEST_F(SaverSettingsTest, AFailingKeyStopsTheWritesAndKeepsTheKeysBeforeIt) {
+    // Speed and Interval go through; dx, the third, fails.
+    FailingReplaceSteps thirdRenameFails(FailingReplaceSteps::Step::Rename, 3);
+    EXPECT_THROW(WriteSaverSettings(ProfileFile(kSettingsFileName, thirdRenameFails),
+                                    SaverSettings{1, 2, 3, 4, 5, 6}),
+                 ProfileWriteError);
+    EXPECT_EQ(TextOf(kSettingsFileName), "[VELTRA]\nSpeed=5\nInterval=6\n");
+}
+
+TEST_F(SaverSettingsTest, WhenTheFirstKeyFailsNoneIsWritten) {
+    std::filesystem::create_directory(PathOf(kSettingsFileName));
+    try {
+        WriteSaverSettings(ProfileFile(kSettingsFileName), SaverSettings{1, 2, 3, 4, 5, 6});
+        ADD_FAILURE() << "no error";
+    } catch (const ProfileWriteError& error) {
+        EXPECT_STREQ(error.what(), "VELTRA.INI に書き込めません");
+    }
+    EXPECT_TRUE(std::filesystem::is_empty(PathOf(kSettingsFileName)));
+}
+
+TEST_F(SaverSettingsTest, AMalformedFileReadsAsDefaultsAndAWriteKeepsItsOtherLines) {
+    struct Case {
+        const char* name;
+        std::string before;
+        SaverSettings read;
+        std::string afterWritingSpeed20;
+    };
+    const std::string garbage = "\x89PNG\r\n\x1a\n\0\0\xff\xfe[\x01=\x02]\x7f"s;
+    const std::string megabyte(1 << 20, '7');
+    const Case cases[] = {
+        {"binary garbage", garbage, kDefaultSaverSettings,
+         garbage + "\r\n[VELTRA]\r\nSpeed=20\r\n"},
+        {"a NUL byte",
+         "[VELTRA]\ndx=1\0 2\nSpeed=30\n"s,
+         {4, 4, 3, 1, 30, 500},
+         "[VELTRA]\ndx=1\0 2\nSpeed=20\n"s},
+        {"a line of a megabyte", "[VELTRA]\ndx=" + megabyte + "\n", kDefaultSaverSettings,
+         "[VELTRA]\ndx=" + megabyte + "\nSpeed=20\n"},
+        {"no final newline", "[VELTRA]\ndx=7", {7, 4, 3, 1, 10, 500}, "[VELTRA]\ndx=7\nSpeed=20\n"},
+        {"a section without its closing bracket", "[VELTRA\ndx=7\n", kDefaultSaverSettings,
+         "[VELTRA\ndx=7\n[VELTRA]\nSpeed=20\n"},
+    };
+    for (const auto& c : cases) {
+        WriteText(kSettingsFileName, c.before);
+        EXPECT_EQ(ReadFromTheSettingsFile(), c.read) << c.name;
+        ProfileFile(kSettingsFileName).WriteInteger(kSettingsSection, "Speed", 20);
+        EXPECT_EQ(TextOf(kSettingsFileName), c.afterWritingSpeed20) << c.name;
+    }
 }
 
 }  // namespace

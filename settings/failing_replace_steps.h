@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cerrno>
+
+#include "file_replace_steps.h"
+
+namespace veltra {
+
+// Replace steps for tests: the system calls, except that one chosen step fails
+// with an I/O error at its n-th call.
+class FailingReplaceSteps : public FileReplaceSteps {
+public:
+    enum class Step { CreateTemporary, Write, Flush, Rename };
+
+    explicit FailingReplaceSteps(Step step, int failingCall = 1)
+        : step_(step), failingCall_(failingCall) {}
+
+    int CreateTemporary(std::string& pathTemplate) override {
+        return Fails(Step::CreateTemporary) ? -1 : FileReplaceSteps::CreateTemporary(pathTemplate);
+    }
+    ssize_t Write(int fd, const char* data, std::size_t size) override {
+        return Fails(Step::Write) ? -1 : FileReplaceSteps::Write(fd, data, size);
+    }
+    int Flush(int fd) override { return Fails(Step::Flush) ? -1 : FileReplaceSteps::Flush(fd); }
+    int Rename(const std::string& from, const std::string& to) override {
+        return Fails(Step::Rename) ? -1 : FileReplaceSteps::Rename(from, to);
+    }
+
+private:
+    bool Fails(Step step) {
+        if (step != step_ || ++calls_ != failingCall_) return false;
+        errno = EIO;
+        return true;
+    }
+
+    Step step_;
+    int failingCall_;
+    int calls_ = 0;
+};
+
+}  // namespace veltra

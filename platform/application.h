@@ -1,0 +1,82 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <exception>
+#include <functional>
+#include <memory>
+#include <utility>
+#include <vector>
+
+namespace veltra {
+
+// The program's application object: its title, its forms, the idle hook and
+// the message loop that calls it. Qt's own application object must exist first
+// and outlive this one.
+class Application {
+public:
+    // Called whenever no input is pending; `done` comes in true, and a handler
+    // that leaves it false is called again without the loop sleeping.
+    using IdleHandler = std::function<void(Application& sender, bool& done)>;
+    // Shows an error to the user; tests replace it to see reports without a modal box.
+    using ErrorReport = std::function<void(const QString& caption, const QString& text)>;
+
+    Application();
+    ~Application();
+    Application(const Application&) = delete;
+    Application& operator=(const Application&) = delete;
+
+    // Kept here and not in Qt's display name, which X11 would append to every
+    // window title.
+    void SetTitle(QString title) { title_ = std::move(title); }
+    const QString& Title() const { return title_; }
+
+    // Builds a form of class Form from (*this, args...), keeps it until the
+    // application ends, and runs its FormCreate with errors going to
+    // HandleException. The first form becomes the main form; an error from the
+    // constructor passes on and leaves no form behind.
+    template <class Form, class... Args>
+    Form* CreateForm(Args&&... args) {
+        auto form = std::make_unique<Form>(*this, std::forward<Args>(args)...);
+        Form* created = form.get();
+        Adopt(std::move(form));
+        RunGuarded([created] { created->FormCreate(); });
+        return created;
+    }
+
+    QWidget* MainForm() const { return mainForm_; }
+    void SetOnIdle(IdleHandler handler) { onIdle_ = std::move(handler); }
+
+    // Shows the main form and runs the message loop until the main form is
+    // closed or Terminate is called; returns the exit code, 0.
+    int Run();
+    void Terminate() { terminated_ = true; }
+
+    // The default error report: a critical message box captioned with the
+    // title, the message followed by "。", one OK button.
+    void HandleException(const std::exception& error);
+    void SetErrorReport(ErrorReport report) { errorReport_ = std::move(report); }
+
+    // Runs an event handler; whatever it throws goes to HandleException.
+    template <class F>
+    void RunGuarded(F&& handler) {
+        try {
+            std::forward<F>(handler)();
+        } catch (const std::exception& error) {
+            HandleException(error);
+        }
+    }
+
+private:
+    void Adopt(std::unique_ptr<QWidget> form);
+    bool Ended() const;
+
+    QString title_;
+    std::vector<std::unique_ptr<QWidget>> forms_;
+    QWidget* mainForm_ = nullptr;
+    IdleHandler onIdle_;
+    ErrorReport errorReport_;
+    bool terminated_ = false;
+};
+
+}  // namespace veltra

@@ -1,0 +1,153 @@
+#include "application.h"
+
+#include <gtest/gtest.h>
+
+#include <QMetaObject>
+#include <QTimer>
+#include <stdexcept>
+
+#include "error_box.h"
+
+namespace veltra {
+namespace {
+
+// A form that records what happens to it.
+struct ProbeForm : QWidget {
+    struct Log {
+        int creations = 0;
+        bool visibleWhenDestroyed = true;
+    };
+
+    ProbeForm(Application&, Log& log, bool failInFormCreate = false)
+        : log(log), failInFormCreate(failInFormCreate) {}
+    ~ProbeForm() override { log.visibleWhenDestroyed = isVisible(); }
+
+    void FormCreate() {
+        ++log.creations;
+        if (failInFormCreate) throw std::runtime_error("VELTRA.INI を読めません");
+    }
+
+    Log& log;
+    bool failInFormCreate;
+};
+
+struct FailingForm : QWidget {
+    explicit FailingForm(Application&) { throw std::runtime_error("no form description"); }
+    void FormCreate() {}
+};
+
+struct Reports {
+    std::vector<std::pair<QString, QString>> seen;
+    Application::ErrorReport Recorder() {
+        return [this](const QString& caption, const QString& text) { seen.emplace_back(caption, text); };
+    }
+};
+
+TEST(Application, TheFirstFormCreatedIsTheMainFormAndFormCreateRuns) {
+    Application app;
+    ProbeForm::Log first, second;
+    ProbeForm* main = app.CreateForm<ProbeForm>(first);
+    app.CreateForm<ProbeForm>(second);
+    EXPECT_EQ(app.MainForm(), main);
+    EXPECT_EQ(first.creations, 1);
+    EXPECT_EQ(second.creations, 1);
+    EXPECT_TRUE(main->isHidden()) << "a form is first shown by Run";
+}
+
+TEST(Application, AnErrorInFormCreateIsReportedAndTheFormIsCreatedAllTheSame) {
+    Application app;
+    app.SetTitle("Veltra Screen Saver");
+    Reports reports;
+    app.SetErrorReport(reports.Recorder());
+    ProbeForm::Log log;
+    ProbeForm* form = app.CreateForm<ProbeForm>(log, true);
+    EXPECT_EQ(app.MainForm(), form);
+    ASSERT_EQ(reports.seen.size(), 1u);
+    EXPECT_EQ(reports.seen[0].first, "Veltra Screen Saver");
+    EXPECT_EQ(reports.seen[0].second, QString::fromUtf8("VELTRA.INI を読めません。"));
+}
+
+TEST(Application, AnErrorInTheConstructorPassesOnAndLeavesNoForm) {
+    Application app;
+    EXPECT_THROW(app.CreateForm<FailingForm>(), std::runtime_error);
+    EXPECT_EQ(app.MainForm(), nullptr);
+    EXPECT_EQ(app.Run(), 0) << "with no form there is nothing to run";
+}
+
+TEST(Application, RunGuardedSendsWhatAHandlerThrowsToTheReport) {
+    Application app;
+    app.SetTitle("Veltra");
+    Reports reports;
+    app.SetErrorReport(reports.Recorder());
+    bool ran = false;
+    app.RunGuarded([&] { ran = true; });
+    app.RunGuarded([] { throw std::runtime_error("VELTRA.INI に書き込めません"); });
+    EXPECT_TRUE(ran);
+    ASSERT_EQ(reports.seen.size(), 1u);
+    EXPECT_EQ(reports.seen[0].second, QString::fromUtf8("VELTRA.INI に書き込めません。"));
+}
+
+TEST(Application, TheErrorBoxIsCriticalWithTheCaptionTheTextAndOneOkButton) {
+    const auto box = MakeErrorBox("Veltra Screen Saver", QString::fromUtf8("失敗。"));
+    EXPECT_EQ(box->icon(), QMessageBox::Critical);
+    EXPECT_EQ(box->windowTitle(), "Veltra Screen Saver");
+    EXPECT_EQ(box->text(), QString::fromUtf8("失敗。"));
+    EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
+}
+
+TEST(Application, RunCallsTheIdleHandlerBackToBackAndHandlesInputOnlyBetweenCalls) {
+    Application app;
+    ProbeForm::Log log;
+    ProbeForm* form = app.CreateForm<ProbeForm>(log);
+    int calls = 0;
+    bool closedDuringACall = false;
+    app.SetOnIdle([&](Application& sender, bool& done) {
+        EXPECT_EQ(&sender, &app);
+        EXPECT_TRUE(done) << "the flag comes in true";
+        EXPECT_TRUE(form->isVisible()) << "Run shows the main form";
+        if (++calls == 3) QMetaObject::invokeMethod(form, &QWidget::close, Qt::QueuedConnection);
+        closedDuringACall |= form->isHidden();
+        done = false;
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(calls, 3) << "the close waits for the end of the call and then ends the loop";
+    EXPECT_FALSE(closedDuringACall);
+}
+
+TEST(Application, AHandlerThatIsDoneLetsTheLoopWaitForTheNextEvent) {
+    Application app;
+    ProbeForm::Log log;
+    ProbeForm* form = app.CreateForm<ProbeForm>(log);
+    int calls = 0;
+    app.SetOnIdle([&](Application&, bool&) { ++calls; });
+    QTimer::singleShot(100, form, &QWidget::close);
+    EXPECT_EQ(app.Run(), 0);
+    // A loop that did not wait would have called the handler many thousands of times.
+    EXPECT_LT(calls, 10);
+}
+
+TEST(Application, TerminateEndsTheLoop) {
+    Application app;
+    ProbeForm::Log log;
+    app.CreateForm<ProbeForm>(log);
+    int calls = 0;
+    app.SetOnIdle([&](Application& sender, bool& done) {
+        ++calls;
+        sender.Terminate();
+        done = false;
+    });
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_EQ(calls, 1);
+}
+
+TEST(Application, FormsAreHiddenBeforeTheyAreDestroyed) {
+    ProbeForm::Log log;
+    {
+        Application app;
+        app.CreateForm<ProbeForm>(log)->show();
+    }
+    EXPECT_FALSE(log.visibleWhenDestroyed);
+}
+
+}  // namespace
+}  // namespace veltra

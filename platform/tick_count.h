@@ -1,0 +1,17 @@
+#pragma once
+
+#include "tick_source.h"
+
+namespace veltra {
+
+// The system's millisecond tick count: CLOCK_MONOTONIC truncated to 32 bits,
+// so it wraps like the tick count the animation was written for.
+class SystemTickSource : public TickSource {
+public:
+    uint32_t GetTickCount() override;
+};
+
+// The one system clock the program reads in production.
+TickSource& SystemTicks();
+
+}  // namespace veltra

@@ -39,10 +39,7 @@ void DrawEdges(DrawingSurface& surface, const VertexPoints& X, const VertexPoint
     }
 }
 
-void StepFrame(AnimationState& s, DrawingSurface& surface) {
-    s.Alpha = static_cast<int16_t>(s.Alpha + s.dt1);
-    s.Beta = static_cast<int16_t>(s.Beta + s.dt2);
-
+void ProjectVertices(AnimationState& s) {
     const int s1 = ISin(static_cast<uint8_t>(s.Alpha));
     const int c1 = ICos(static_cast<uint8_t>(s.Alpha));
     const int s2 = ISin(static_cast<uint8_t>(s.Beta));
@@ -60,6 +57,12 @@ void StepFrame(AnimationState& s, DrawingSurface& surface) {
         s.ScrX[i] = static_cast<int16_t>(s.PosX + (vx >> 8));
         s.ScrY[i] = static_cast<int16_t>(s.PosY + (vy >> 8));
     }
+}
+
+void StepFrame(AnimationState& s, DrawingSurface& surface) {
+    s.Alpha = static_cast<int16_t>(s.Alpha + s.dt1);
+    s.Beta = static_cast<int16_t>(s.Beta + s.dt2);
+    ProjectVertices(s);
 
     MoveAndBounce(s.PosX, s.dx, [&] { return surface.ClipBox().Left; },
                   [&] { return surface.ClipBox().Right; });

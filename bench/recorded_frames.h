@@ -1,0 +1,30 @@
+#pragma once
+
+#include <QSize>
+#include <vector>
+
+#include "animation_state.h"
+#include "recording_surface.h"
+
+namespace veltra {
+
+// The screen every benchmark draws on, and the saver's state when it starts on
+// it with the default settings.
+inline constexpr QSize kBenchScreen{1920, 1080};
+AnimationState SaverStartState();
+
+// The lines StepFrame draws in `frameCount` frames from SaverStartState(),
+// 60 a frame (30 erased, 30 drawn), so that other ways of drawing can be timed
+// on exactly the same segments.
+struct RecordedFrames {
+    static constexpr int kLinesPerFrame = 60;
+    int frameCount;
+    std::vector<RecordingSurface::Line> lines;
+
+    const RecordingSurface::Line* Frame(int frame) const {
+        return lines.data() + frame * kLinesPerFrame;
+    }
+};
+RecordedFrames RecordFrames(int frameCount);
+
+}  // namespace veltra

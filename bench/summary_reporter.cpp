@@ -1,0 +1,82 @@
+#include "summary_reporter.h"
+
+#include <cstdio>
+
+namespace veltra {
+
+namespace {
+
+std::string Format(const char* format, double a, double b = 0, double c = 0) {
+    char text[160];
+    std::snprintf(text, sizeof text, format, a, b, c);
+    return text;
+}
+
+std::string Duration(double ns) {
+    return ns < 1000 ? Format("%.1f ns", ns) : Format("%.2f µs", ns / 1000);
+}
+
+void Row(std::ostream& out, const std::string& figure, const std::string& measured,
+         const std::string& limit) {
+    out << "| " << figure << " | " << measured << " | " << limit << " |\n";
+}
+
+}  // namespace
+
+void SummaryReporter::ReportRuns(const std::vector<Run>& runs) {
+    ConsoleReporter::ReportRuns(runs);
+    for (const Run& run : runs) {
+        if (run.error_occurred || run.iterations == 0) continue;
+        // With repetitions, the median stands for the benchmark.
+        const bool median = run.run_type == Run::RT_Aggregate && run.aggregate_name == "median";
+        if (run.run_type == Run::RT_Aggregate && !median) continue;
+        const double ns = run.run_type == Run::RT_Aggregate
+                              ? run.GetAdjustedRealTime() /
+                                    benchmark::GetTimeUnitMultiplier(run.time_unit) * 1e9
+                              : run.real_accumulated_time / run.iterations * 1e9;
+        figures_[run.run_name.function_name] = {ns, run.counters};
+    }
+}
+
+const SummaryReporter::Figure* SummaryReporter::Find(const std::string& name) const {
+    const auto found = figures_.find(name);
+    return found == figures_.end() ? nullptr : &found->second;
+}
+
+void SummaryReporter::Finalize() {
+    ConsoleReporter::Finalize();
+    const Figure* frame = Find("StepFrameOnCanvas");
+    const Figure* floor = Find("BarePixelWrites");
+    const Figure* painter = Find("QPainterDrawLine");
+    const Figure* sine = Find("ISin");
+    const Figure* cosine = Find("ICos");
+    const Figure* projection = Find("Projection");
+
+    if (frame && floor)
+        Row(table_, "StepFrame on the QImage canvas, 1920 × 1080",
+            Duration(frame->nanoseconds) + " a frame, " +
+                Format("%.2f × the floor", frame->nanoseconds / floor->nanoseconds),
+            "the floor: bare pixel writes of the same 60 lines, " + Duration(floor->nanoseconds));
+    if (frame && painter)
+        Row(table_, "StepFrame against QPainter",
+            Format("%.2f × the time of QPainter", frame->nanoseconds / painter->nanoseconds),
+            "the same 60 lines with QPainter::drawLine, " + Duration(painter->nanoseconds));
+    if (frame) {
+        const double flushed = frame->counters.at("flushed_px");
+        const double screen = frame->counters.at("screen_px");
+        Row(table_, "Pixels flushed to the screen a frame",
+            Format("%.0f px, %.2f %% of the screen", flushed, 100 * flushed / screen),
+            Format("the screen's area, %.0f px", screen));
+    }
+    if (frame && sine && cosine)
+        Row(table_, "ISin, ICos",
+            Duration(sine->nanoseconds) + ", " + Duration(cosine->nanoseconds) + " a call",
+            "four calls in every StepFrame of " + Duration(frame->nanoseconds));
+    if (frame && projection)
+        Row(table_, "Projection of the 20 vertices",
+            Duration(projection->nanoseconds) + ", " +
+                Format("%.1f %% of a frame", 100 * projection->nanoseconds / frame->nanoseconds),
+            "a whole StepFrame, " + Duration(frame->nanoseconds));
+}
+
+}  // namespace veltra

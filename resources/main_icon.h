@@ -1,0 +1,11 @@
+#pragma once
+
+#include <QIcon>
+
+namespace veltra {
+
+// The icon group "MAINICON", built into the program as a Qt resource, for
+// every window's setWindowIcon.
+QIcon MainIcon();
+
+}  // namespace veltra

@@ -12,12 +12,14 @@ namespace veltra {
 namespace {
 
 TEST(DialogFaceTest, IsDrawnInIPAGothic) {
+    SubstituteDialogFace();
     QFont font(kDialogFace);
     font.setPixelSize(15);
     EXPECT_EQ(QFontInfo(font).family().toStdString(), "IPAGothic");
 }
 
 TEST(DialogFaceTest, FallsBackOnFacesThatCoverJapanese) {
+    SubstituteDialogFace();
     // Qt keeps the substitutes' names in lower case.
     const QStringList substitutes = QFont::substitutes(kDialogFace);
     ASSERT_FALSE(substitutes.isEmpty());

@@ -1,0 +1,47 @@
+#include "config_form.h"
+
+#include <QLabel>
+#include <QPushButton>
+
+#include "application.h"
+#include "saver_settings.h"
+
+namespace veltra {
+
+TConfForm::TConfForm(Application& application) : application_(application) {
+    setupUi(this);
+    // Labels follow their texts in whatever face stands in for the dialog's one.
+    for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+    connect(btnOK, &QPushButton::clicked, this,
+            [this] { application_.RunGuarded([this] { btnOKClick(); }); });
+    connect(btnCancel, &QPushButton::clicked, this,
+            [this] { application_.RunGuarded([this] { btnCancelClick(); }); });
+}
+
+void TConfForm::FormCreate() {
+    const SaverSettings settings = ReadSaverSettings(ProfileFile(kSettingsFileName));
+    Bardx->setValue(settings.dx);
+    Bardy->setValue(settings.dy);
+    Bardt1->setValue(settings.dt1);
+    bardt2->setValue(settings.dt2);
+    BarSpeed->setValue(settings.Speed);
+    BarColor->setValue(settings.Interval);
+}
+
+void TConfForm::btnOKClick() {
+    // The bars' ranges lie within 16 bits, so the narrowing keeps every value.
+    const SaverSettings shown{
+        .dx = static_cast<int16_t>(Bardx->value()),
+        .dy = static_cast<int16_t>(Bardy->value()),
+        .dt1 = static_cast<int16_t>(Bardt1->value()),
+        .dt2 = static_cast<int16_t>(bardt2->value()),
+        .Speed = static_cast<int16_t>(BarSpeed->value()),
+        .Interval = static_cast<int16_t>(BarColor->value()),
+    };
+    WriteSaverSettings(ProfileFile(kSettingsFileName), shown);
+    close();
+}
+
+void TConfForm::btnCancelClick() { close(); }
+
+}  // namespace veltra

@@ -1,0 +1,195 @@
+#include "config_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QKeySequence>
+#include <QScrollBar>
+#include <QTest>
+
+#include <array>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "application.h"
+#include "saver_settings.h"
+#include "temp_config_home.h"
+
+namespace veltra {
+namespace {
+
+// The six bars' positions, in the order of the dialog's rows: dx, dy, dt1,
+// dt2, Speed, Interval.
+using BarPositions = std::array<int, 6>;
+
+BarPositions PositionsOf(const TConfForm& form) {
+    return {form.Bardx->value(),  form.Bardy->value(),    form.Bardt1->value(),
+            form.bardt2->value(), form.BarSpeed->value(), form.BarColor->value()};
+}
+
+// What the settings file holds under each key, in the same order; kMissing
+// for a key that is not there.
+constexpr int32_t kMissing = -99999;
+
+BarPositions StoredValues() {
+    const ProfileFile file(kSettingsFileName);
+    BarPositions stored{};
+    const char* keys[] = {"dx", "dy", "dt1", "dt2", "Speed", "Interval"};
+    for (size_t i = 0; i < stored.size(); ++i) {
+        stored[i] = file.ReadInteger(kSettingsSection, keys[i], kMissing);
+    }
+    return stored;
+}
+
+class ConfFormTest : public TempConfigHome {
+protected:
+    void SetUp() override {
+        TempConfigHome::SetUp();
+        application_.SetTitle("Veltra Screen Saver");
+        application_.SetErrorReport([this](const QString& caption, const QString& text) {
+            reports_.push_back((caption + " / " + text).toStdString());
+        });
+    }
+
+    // The dialog as the program opens it: created by the application, which
+    // runs FormCreate, then shown and given the keyboard.
+    TConfForm* OpenDialog() {
+        TConfForm* form = application_.CreateForm<TConfForm>();
+        form->show();
+        form->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(form));
+        return form;
+    }
+
+    bool SettingsFileExists() const { return std::filesystem::exists(PathOf(kSettingsFileName)); }
+
+    Application application_;
+    std::vector<std::string> reports_;
+};
+
+TEST_F(ConfFormTest, BarsShowTheFileClampedIntoTheirRanges) {
+    struct Case {
+        const char* file;  // nullptr: no settings file
+        BarPositions shown;
+    };
+    const Case cases[] = {
+        {nullptr, {4, 4, 3, 1, 10, 500}},
+        {"[VELTRA]\ndx=7\ndy=0\ndt1=10\ndt2=2\nSpeed=50\nInterval=5000\n", {7, 0, 10, 2, 50, 5000}},
+        {"[VELTRA]\ndx=25\n", {10, 4, 3, 1, 10, 500}},
+        {"[VELTRA]\ndx=-3\n", {0, 4, 3, 1, 10, 500}},
+        {"[VELTRA]\nSpeed=1\n", {4, 4, 3, 1, 2, 500}},
+        {"[VELTRA]\nInterval=0\n", {4, 4, 3, 1, 10, 5}},
+        {"[VELTRA]\nInterval=70000\n", {4, 4, 3, 1, 10, 4464}},  // low 16 bits: 4464
+        {"[VELTRA]\nInterval=99999\n", {4, 4, 3, 1, 10, 5}},     // low 16 bits: -31073
+        {"[VELTRA]\ndt1=abc\n", {4, 4, 3, 1, 10, 500}},
+    };
+    for (const Case& c : cases) {
+        std::filesystem::remove(PathOf(kSettingsFileName));
+        if (c.file) WriteText(kSettingsFileName, c.file);
+        TConfForm form(application_);
+        form.FormCreate();
+        EXPECT_EQ(PositionsOf(form), c.shown) << (c.file ? c.file : "no file");
+    }
+}
+
+TEST_F(ConfFormTest, OkWritesAllSixValuesShownAndCloses) {
+    WriteText(kSettingsFileName, "[VELTRA]\ndx=25\ndt1=abc\nInterval=99999\n");
+    TConfForm* form = OpenDialog();
+    form->BarSpeed->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+
+    QTest::mouseClick(form->btnOK, Qt::LeftButton);
+
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(StoredValues(), (BarPositions{10, 4, 3, 1, 11, 5}));
+    EXPECT_TRUE(reports_.empty());
+}
+
+TEST_F(ConfFormTest, CancelAndTheWindowsCloseWriteNothing) {
+    struct Case {
+        const char* way;
+        void (*close)(TConfForm&);
+    };
+    const Case cases[] = {
+        {"the cancel button", [](TConfForm& f) { QTest::mouseClick(f.btnCancel, Qt::LeftButton); }},
+        {"the window's close", [](TConfForm& f) { f.close(); }},
+    };
+    for (const Case& c : cases) {
+        TConfForm* form = OpenDialog();
+        for (QScrollBar* bar : form->findChildren<QScrollBar*>()) {
+            bar->triggerAction(QAbstractSlider::SliderToMaximum);
+        }
+        c.close(*form);
+        EXPECT_TRUE(form->isHidden()) << c.way;
+        EXPECT_FALSE(SettingsFileExists()) << c.way;
+    }
+}
+
+TEST_F(ConfFormTest, APageStepMovesABarByOne) {
+    TConfForm* form = OpenDialog();
+    for (QScrollBar* bar : form->findChildren<QScrollBar*>()) {
+        const std::string name = bar->objectName().toStdString();
+        // A click in the groove beside the thumb is a page step.
+        bar->setValue(bar->minimum());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() * 3 / 4, bar->height() / 2});
+        EXPECT_EQ(bar->value(), bar->minimum() + 1) << name << " forward";
+        bar->setValue(bar->maximum());
+        QTest::mouseClick(bar, Qt::LeftButton, {}, {bar->width() / 4, bar->height() / 2});
+        EXPECT_EQ(bar->value(), bar->maximum() - 1) << name << " back";
+    }
+}
+
+TEST_F(ConfFormTest, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
+    struct Case {
+        const char* focused;
+        Qt::Key key;
+        bool closes;
+        bool writes;
+    };
+    const Case cases[] = {
+        {"btnOK", Qt::Key_Escape, false, false},
+        {"Bardx", Qt::Key_Escape, false, false},
+        {"Bardx", Qt::Key_Return, false, false},
+        {"btnCancel", Qt::Key_Enter, true, false},
+        {"btnOK", Qt::Key_Return, true, true},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.focused + (" " + QKeySequence(c.key).toString().toStdString());
+        TConfForm* form = OpenDialog();
+        auto* focused = form->findChild<QWidget*>(c.focused);
+        focused->setFocus();
+        ASSERT_EQ(QApplication::focusWidget(), focused) << what;
+
+        QTest::keyClick(form->windowHandle(), c.key);
+
+        EXPECT_EQ(form->isHidden(), c.closes) << what;
+        EXPECT_EQ(SettingsFileExists(), c.writes) << what;
+        form->hide();
+    }
+}
+
+TEST_F(ConfFormTest, AFailedWriteReportsOnceAndLeavesTheDialogAsItWas) {
+    TConfForm* form = OpenDialog();
+    form->Bardx->setValue(7);
+    const BarPositions shown = PositionsOf(*form);
+    // A configuration directory that is a plain file can hold no settings file.
+    std::filesystem::remove_all(home_);
+    std::ofstream(home_).put('\n');
+
+    QTest::mouseClick(form->btnOK, Qt::LeftButton);
+
+    EXPECT_EQ(reports_, std::vector<std::string>{"Veltra Screen Saver / VELTRA.INI に書き込めません。"});
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_EQ(PositionsOf(*form), shown);
+
+    // OK again, once the directory can take the file, writes and closes.
+    std::filesystem::remove(home_);
+    std::filesystem::create_directory(home_);
+    QTest::mouseClick(form->btnOK, Qt::LeftButton);
+    EXPECT_TRUE(form->isHidden());
+    EXPECT_EQ(StoredValues(), shown);
+    EXPECT_EQ(reports_.size(), 1u);
+}
+
+}  // namespace
+}  // namespace veltra

@@ -4,12 +4,14 @@
 #include <QPushButton>
 
 #include "application.h"
+#include "main_icon.h"
 #include "saver_settings.h"
 
 namespace veltra {
 
 TConfForm::TConfForm(Application& application) : application_(application) {
     setupUi(this);
+    setWindowIcon(MainIcon());
     // Labels follow their texts in whatever face stands in for the dialog's one.
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
     connect(btnOK, &QPushButton::clicked, this,

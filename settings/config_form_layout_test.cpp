@@ -12,6 +12,7 @@
 #include "application.h"
 #include "config_form.h"
 #include "dialog_face.h"
+#include "main_icon.h"
 
 namespace veltra {
 namespace {
@@ -82,8 +83,10 @@ protected:
     TConfForm form_;
 };
 
-TEST_F(ConfFormLayoutTest, IsAFixedWindowCaptionedVeltra) {
+TEST_F(ConfFormLayoutTest, IsAFixedWindowCaptionedVeltraWithTheProgramsIcon) {
     EXPECT_EQ(form_.windowTitle().toStdString(), "Veltra");
+    EXPECT_EQ(form_.windowIcon().availableSizes(), MainIcon().availableSizes());
+    EXPECT_FALSE(form_.windowIcon().availableSizes().isEmpty());
     // A plain window, not a dialog with its own keys, whose title bar has the
     // system menu and the minimise and maximise buttons.
     EXPECT_EQ(form_.windowType(), Qt::Window);

@@ -1,2 +1,44 @@
-// The program's start; the saver window and the settings dialog come next.
-int main() { return 0; }
+// The program's start: the title, the one-instance rule, the mode that the
+// first argument chooses, one form, and the message loop until it closes.
+#include <exception>
+
+#include "application.h"
+#include "config_form.h"
+#include "dialog_face.h"
+#include "first_argument.h"
+#include "main_form.h"
+#include "module_identity.h"
+#include "platform_start.h"
+#include "single_instance.h"
+
+namespace veltra {
+namespace {
+
+int Start(int argc, char** argv) {
+    const auto platform = StartPlatform(argc > 0 ? argv[0] : nullptr);
+    Application application;
+    application.SetTitle(QString::fromUtf8(kApplicationTitle));
+    // Held until the process ends, past the destruction of the form.
+    static const SingleInstance instance;
+    if (instance.AnotherInstanceRuns()) return 0;
+
+    const std::string switchText = SwitchText(FirstArgument(CommandLineText(argc, argv)));
+    try {
+        if (ModeOf(switchText) == StartMode::Configuration) {
+            SubstituteDialogFace();
+            application.CreateForm<TConfForm>();
+        } else {
+            application.CreateForm<TMainForm>();
+        }
+    } catch (const std::exception& error) {
+        // The form could not be built at all; there is nothing to run.
+        application.HandleException(error);
+        return 1;
+    }
+    return application.Run();
+}
+
+}  // namespace
+}  // namespace veltra
+
+int main(int argc, char** argv) { return veltra::Start(argc, argv); }

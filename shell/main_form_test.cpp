@@ -1,0 +1,321 @@
+#include "main_form.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QScreen>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "cursor_display.h"
+#include "fake_tick_source.h"
+#include "frame_step.h"
+#include "temp_config_home.h"
+
+namespace veltra {
+namespace {
+
+constexpr QRgb kBlack = 0xFF000000, kGreen = 0xFF00FF00;
+const ScreenShape kVga{QRect(0, 0, 640, 480), 1};
+
+// An application with one saver window on a fake clock, in a private
+// configuration directory.
+class MainFormTest : public TempConfigHome {
+protected:
+    TMainForm* CreateSaver(ScreenShape screen = kVga) {
+        app_ = std::make_unique<Application>();
+        return app_->CreateForm<TMainForm>(ticks_, screen);
+    }
+    // Shown on the whole screen and painted, as the message loop does first.
+    TMainForm* ShownSaver() {
+        TMainForm* saver = CreateSaver(PrimaryScreenShape());
+        saver->show();
+        QCoreApplication::processEvents();
+        return saver;
+    }
+    void EndApplication() { app_.reset(); }
+    void Frame(TMainForm* saver) {
+        bool done = true;
+        saver->AppIdle(*app_, done);
+        EXPECT_FALSE(done);
+    }
+
+    FakeTickSource ticks_{5000, 1};
+    std::unique_ptr<Application> app_;
+};
+
+std::vector<QPoint> LitPixels(const QImage& image) {
+    std::vector<QPoint> lit;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) != kBlack) lit.emplace_back(x, y);
+    return lit;
+}
+
+// What the window system shows of the window.
+QImage OnScreen(TMainForm* saver) {
+    return QGuiApplication::primaryScreen()->grabWindow(saver->winId()).toImage().convertToFormat(
+        QImage::Format_RGB32);
+}
+
+// A mouse event at `at`, by default somewhere the pointer has not been.
+void Send(TMainForm* saver, QEvent::Type type, Qt::MouseButton button,
+          QPointF at = QCursor::pos() + QPoint(10, 10)) {
+    QMouseEvent event(type, saver->mapFromGlobal(at), at, button,
+                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
+                      Qt::NoModifier);
+    QCoreApplication::sendEvent(saver, &event);
+}
+
+void Key(TMainForm* saver, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+    QKeyEvent event(QEvent::KeyPress, key, modifiers);
+    QCoreApplication::sendEvent(saver, &event);
+}
+
+TEST_F(MainFormTest, WithoutASettingsFileTheStateStartsFromTheDefaults) {
+    const TMainForm* saver = CreateSaver();
+    const AnimationState& s = saver->State();
+    EXPECT_EQ(s.dx, 4);
+    EXPECT_EQ(s.dy, 4);
+    EXPECT_EQ(s.dt1, 3);
+    EXPECT_EQ(s.dt2, 1);
+    EXPECT_EQ(s.Speed, 10);
+    EXPECT_EQ(s.Interval, 500);
+    EXPECT_EQ(s.ColorCount, 500);
+    EXPECT_EQ(s.ColorPhase, 1);
+    EXPECT_EQ(s.LineColor, 0x00FFFFFFu);
+    EXPECT_EQ(s.Alpha, 0);
+    EXPECT_EQ(s.Beta, 0);
+    EXPECT_EQ(s.OldX, VertexPoints{});
+    EXPECT_EQ(s.OldY, VertexPoints{});
+    EXPECT_EQ(s.StartTick, 5000u);
+    EXPECT_EQ(saver->windowTitle(), "MainForm");
+    EXPECT_TRUE(saver->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_TRUE(saver->windowState().testFlag(Qt::WindowFullScreen));
+    EXPECT_EQ(saver->geometry(), kVga.geometry) << "also where full screen means nothing";
+    EXPECT_TRUE(saver->isHidden()) << "the message loop shows it";
+}
+
+TEST_F(MainFormTest, StoredSettingsAreTakenAsTheirLow16BitsWithNoRangeApplied) {
+    WriteText("VELTRA.INI", "[VELTRA]\ndx=70000\ndy=-3\ndt1=259\nSpeed=-1\nInterval=0\n");
+    const AnimationState& s = CreateSaver()->State();
+    EXPECT_EQ(s.dx, 4464);
+    EXPECT_EQ(s.dy, -3);
+    EXPECT_EQ(s.dt1, 259);
+    EXPECT_EQ(s.dt2, 1) << "a missing key keeps its default";
+    EXPECT_EQ(s.Speed, 65535);
+    EXPECT_EQ(s.Interval, 0);
+    EXPECT_EQ(s.ColorCount, 0);
+}
+
+TEST_F(MainFormTest, TheSolidStartsAtHalfTheScreenInDevicePixels) {
+    struct Case {
+        ScreenShape screen;
+        uint16_t x, y;
+    };
+    const Case cases[] = {
+        {kVga, 320, 240},
+        {{QRect(0, 0, 1023, 767), 1}, 511, 383},
+        {{QRect(0, 0, 640, 480), 2}, 640, 480},
+    };
+    for (const Case& c : cases) {
+        const AnimationState& s = CreateSaver(c.screen)->State();
+        EXPECT_EQ(s.PosX, c.x) << c.screen.geometry.width() << " at " << c.screen.devicePixelRatio;
+        EXPECT_EQ(s.PosY, c.y);
+    }
+}
+
+TEST_F(MainFormTest, ThePointerIsHiddenFromCreationToDestruction) {
+    const int before = CursorDisplayCount();
+    CreateSaver();
+    EXPECT_EQ(CursorDisplayCount(), before - 1);
+    EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
+    EndApplication();
+    EXPECT_EQ(CursorDisplayCount(), before);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(MainFormTest, AnyKeyAndALeftClickCloseAtOnceTheOtherButtonsDoNot) {
+    struct Case {
+        const char* name;
+        std::function<void(TMainForm*)> input;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"a letter", [](TMainForm* w) { Key(w, Qt::Key_A, Qt::NoModifier); }, true},
+        {"a shifted letter", [](TMainForm* w) { Key(w, Qt::Key_A, Qt::ShiftModifier); }, true},
+        {"Escape", [](TMainForm* w) { Key(w, Qt::Key_Escape, Qt::NoModifier); }, true},
+        {"Tab", [](TMainForm* w) { Key(w, Qt::Key_Tab, Qt::NoModifier); }, true},
+        {"Shift+Tab", [](TMainForm* w) { Key(w, Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+        {"Alt alone", [](TMainForm* w) { Key(w, Qt::Key_Alt, Qt::AltModifier); }, true},
+        {"Alt+F4", [](TMainForm* w) { Key(w, Qt::Key_F4, Qt::AltModifier); }, true},
+        {"left click",
+         [](TMainForm* w) {
+             Send(w, QEvent::MouseButtonPress, Qt::LeftButton);
+             Send(w, QEvent::MouseButtonRelease, Qt::LeftButton);
+         },
+         true},
+        {"left button only pressed",
+         [](TMainForm* w) { Send(w, QEvent::MouseButtonPress, Qt::LeftButton); }, false},
+        {"left button only released",
+         [](TMainForm* w) { Send(w, QEvent::MouseButtonRelease, Qt::LeftButton); }, false},
+        {"right click",
+         [](TMainForm* w) {
+             Send(w, QEvent::MouseButtonPress, Qt::RightButton);
+             Send(w, QEvent::MouseButtonRelease, Qt::RightButton);
+         },
+         false},
+        {"middle click",
+         [](TMainForm* w) {
+             Send(w, QEvent::MouseButtonPress, Qt::MiddleButton);
+             Send(w, QEvent::MouseButtonRelease, Qt::MiddleButton);
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        TMainForm* saver = ShownSaver();
+        c.input(saver);
+        EXPECT_EQ(saver->isHidden(), c.closes) << c.name;
+    }
+}
+
+TEST_F(MainFormTest, AMouseMovementClosesOnlyMoreThan1000msAfterCreation) {
+    struct Case {
+        const char* name;
+        uint32_t created;
+        uint32_t elapsed;
+        bool closes;
+    };
+    const Case cases[] = {
+        {"at once", 5000, 0, false},
+        {"at 1000 ms", 5000, 1000, false},
+        {"at 1001 ms", 5000, 1001, true},
+        {"across the wrap, at 1000 ms", 0xFFFFFE00, 1000, false},
+        {"across the wrap, at 1001 ms", 0xFFFFFE00, 1001, true},
+    };
+    for (const Case& c : cases) {
+        ticks_ = FakeTickSource(c.created, 0);
+        TMainForm* saver = ShownSaver();
+        ticks_.now = c.created + c.elapsed;
+        Send(saver, QEvent::MouseMove, Qt::NoButton);
+        EXPECT_EQ(saver->isHidden(), c.closes) << c.name;
+    }
+}
+
+TEST_F(MainFormTest, AMovementReportedToWhereThePointerAlreadyIsIsNoMovement) {
+    // Qt reports one before a button event when it has not yet seen the pointer.
+    TMainForm* saver = ShownSaver();
+    ticks_.now += 5000;
+    Send(saver, QEvent::MouseMove, Qt::NoButton, QCursor::pos());
+    Send(saver, QEvent::MouseButtonPress, Qt::RightButton, QCursor::pos());
+    Send(saver, QEvent::MouseButtonRelease, Qt::RightButton, QCursor::pos());
+    EXPECT_FALSE(saver->isHidden());
+    Send(saver, QEvent::MouseMove, Qt::NoButton, QCursor::pos() + QPoint(1, 0));
+    EXPECT_TRUE(saver->isHidden()) << "one pixel is a movement";
+}
+
+TEST_F(MainFormTest, TheScreenSaveCommandIsSwallowedAndEveryOtherPassedOn) {
+    struct Case {
+        uint16_t command;
+        bool minimized, closed;
+    };
+    const Case cases[] = {
+        {0xF140, false, false}, {0xF145, false, false}, {0xF14F, false, false},
+        {0xF020, true, false},  {0xF060, false, true},
+    };
+    for (const Case& c : cases) {
+        TMainForm* saver = ShownSaver();
+        SysCommandMessage message{c.command, 0, 0, -1};
+        saver->WMSysCommand(message);
+        EXPECT_EQ(message.Result, 0) << std::hex << c.command;
+        EXPECT_EQ(saver->windowState().testFlag(Qt::WindowMinimized), c.minimized) << std::hex << c.command;
+        EXPECT_EQ(saver->isHidden(), c.closed) << std::hex << c.command;
+    }
+}
+
+// Records the regions of the paints a widget receives.
+struct PaintLog : QObject {
+    std::vector<QRegion> regions;
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) regions.push_back(static_cast<QPaintEvent*>(event)->region());
+        return false;
+    }
+};
+
+TEST_F(MainFormTest, AFrameIsDrawnIntoTheImageAndOnlyWhatItTouchedIsShown) {
+    TMainForm* saver = ShownSaver();
+    EXPECT_EQ(LitPixels(saver->Image()), std::vector<QPoint>{}) << "the first paint is black";
+    PaintLog paints;
+    saver->installEventFilter(&paints);
+    Frame(saver);
+    const std::vector<QPoint> lit = LitPixels(saver->Image());
+    ASSERT_FALSE(lit.empty());
+    for (const QPoint& p : lit) ASSERT_EQ(saver->Image().pixel(p), kGreen);
+    ASSERT_EQ(paints.regions.size(), 1u);
+    const QRect shown = paints.regions[0].boundingRect();
+    EXPECT_LT(shown.width() * shown.height(), saver->width() * saver->height() / 4)
+        << "never the whole screen";
+    for (const QPoint& p : lit) ASSERT_TRUE(shown.contains(p)) << p.x() << "," << p.y();
+    EXPECT_EQ(OnScreen(saver), saver->Image()) << "the frame's own paint keeps its edges";
+}
+
+TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
+    TMainForm* saver = ShownSaver();
+    Frame(saver);
+    Frame(saver);
+    const QImage before = saver->Image();
+    const QRect asked(0, 0, saver->State().OldX[1], saver->height());  // cuts through the solid
+    saver->update(asked);
+    QCoreApplication::processEvents();
+    const QImage after = saver->Image();
+    for (int y = 0; y < after.height(); ++y)
+        for (int x = 0; x < after.width(); ++x)
+            ASSERT_EQ(after.pixel(x, y), asked.contains(x, y) ? kBlack : before.pixel(x, y)) << x << "," << y;
+    EXPECT_NE(after, before);
+    EXPECT_EQ(OnScreen(saver), after);
+
+    // The next frame erases black on black and draws the whole solid again, as
+    // a frame drawn on a black window would.
+    AnimationState twin = saver->State();
+    QImage expected(after.size(), QImage::Format_RGB32);
+    expected.fill(Qt::black);
+    const ClipRect whole{0, 0, static_cast<int16_t>(after.width()), static_cast<int16_t>(after.height())};
+    ImageCanvas canvas(expected, [&] { return whole; });
+    twin.LineColor = 0x0000FF00;
+    StepFrame(twin, canvas);
+    Frame(saver);
+    EXPECT_EQ(saver->Image(), expected);
+}
+
+// A clock on which a key is pressed while the first frame waits.
+struct KeyDuringTheWait : FakeTickSource {
+    using FakeTickSource::FakeTickSource;
+    QWidget* window = nullptr;
+    int pressAtReading = 0;
+    uint32_t GetTickCount() override {
+        if (readings + 1 == pressAtReading)
+            QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+        return FakeTickSource::GetTickCount();
+    }
+};
+
+TEST_F(MainFormTest, AKeyDuringAFrameClosesTheWindowOnlyAfterTheFrameAndItsWait) {
+    KeyDuringTheWait ticks(5000, 1);
+    Application app;
+    TMainForm* saver = app.CreateForm<TMainForm>(ticks, kVga);
+    ticks.window = saver;
+    // Reading 1 is the creation's; the first wait reads 11 times, from 2 to 12.
+    ticks.pressAtReading = 3;
+    EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(saver->isHidden());
+    EXPECT_EQ(ticks.readings, 12) << "the wait ran to its end, and no second frame began";
+    EXPECT_FALSE(LitPixels(saver->Image()).empty());
+}
+
+}  // namespace
+}  // namespace veltra

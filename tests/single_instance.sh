@@ -1,0 +1,30 @@
+#!/usr/bin/env bash
+# While one instance runs, in either mode, a second start ends at once with
+# exit code 0 and shows nothing.
+source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/veltra_process.sh"
+start_xvfb 640x480
+
+count_windows() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | wc -l
+}
+
+second_start_is_refused() {
+    local code=0
+    timeout 10 "$VELTRA" "$@" || code=$?
+    [ "$code" -eq 0 ] || fail "a second start with '$*' ended with $code"
+}
+
+start_veltra /s
+wait_for_window MainForm >/dev/null
+second_start_is_refused /s
+second_start_is_refused /c
+[ "$(count_windows MainForm)" -eq 1 ] || fail "a second saver window appeared"
+[ "$(count_windows Veltra)" -eq 0 ] || fail "a settings window appeared beside the saver"
+xdotool key space
+expect_exit 0 "after a key"
+
+start_veltra /c
+wait_for_window Veltra >/dev/null
+second_start_is_refused /s
+[ "$(count_windows MainForm)" -eq 0 ] || fail "a saver window appeared beside the settings"

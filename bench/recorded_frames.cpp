@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "frame_step.h"
-#include "idle_frame.h"
+#include "frame_pacing.h"
 
 namespace veltra {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame_step.h"
-#include "idle_frame.h"
+#include "frame_pacing.h"
 
 namespace veltra {
 namespace {

@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "frame_step.h"
-#include "idle_frame.h"
+#include "frame_pacing.h"
 #include "image_canvas.h"
 
 namespace veltra {

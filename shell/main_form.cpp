@@ -7,7 +7,7 @@
 
 #include "cursor_display.h"
 #include "frame_step.h"
-#include "idle_frame.h"
+#include "frame_pacing.h"
 #include "main_icon.h"
 #include "profile_file.h"
 #include "saver_settings.h"

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "animation_state.h"
-#include "drawing_surface.h"
 #include "tick_source.h"
 
 namespace veltra {
@@ -19,9 +18,5 @@ void AdvanceColorCycle(AnimationState& state);
 // Busy-waits until `speed` milliseconds have passed since the first reading;
 // reads the clock at least once more, whatever `speed` is.
 void WaitFrame(uint16_t speed, TickSource& ticks);
-
-// One call of the saver's idle handler: colour, one frame, the wait. Always
-// leaves `done` false, so the message loop calls again without sleeping.
-void IdleFrame(AnimationState& state, DrawingSurface& surface, TickSource& ticks, bool& done);
 
 }  // namespace veltra

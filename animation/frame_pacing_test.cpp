@@ -1,11 +1,10 @@
-#include "idle_frame.h"
+#include "frame_pacing.h"
 
 #include <gtest/gtest.h>
 
 #include <vector>
 
 #include "fake_tick_source.h"
-#include "recording_surface.h"
 
 namespace veltra {
 namespace {
@@ -48,18 +47,6 @@ TEST(ColorCycle, RunsGreenMagentaWhiteYellowCyanForIntervalFramesEach) {
         };
         EXPECT_EQ(runs, expected) << "Interval " << c.interval;
     }
-}
-
-TEST(IdleFrame, DrawsTheFirstFrameInTheFirstPhasesColourAndIsNeverDone) {
-    AnimationState s = FreshCycle(500);
-    RecordingSurface surface;
-    FakeTickSource ticks(0, 1);
-    bool done = true;
-    IdleFrame(s, surface, ticks, done);
-    EXPECT_FALSE(done);
-    ASSERT_EQ(surface.lines.size(), 60u);
-    EXPECT_EQ(surface.lines.back().color, kGreen);
-    EXPECT_EQ(s.ColorCount, 499);
 }
 
 TEST(WaitFrame, WaitsSpeedMillisecondsAfterTheFirstReading) {

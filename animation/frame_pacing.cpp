@@ -1,8 +1,6 @@
-#include "idle_frame.h"
+#include "frame_pacing.h"
 
 #include <array>
-
-#include "frame_step.h"
 
 namespace veltra {
 
@@ -36,13 +34,6 @@ void WaitFrame(uint16_t speed, TickSource& ticks) {
     const uint32_t t0 = ticks.GetTickCount();
     while (TicksSince(t0, ticks.GetTickCount()) < speed) {
     }
-}
-
-void IdleFrame(AnimationState& state, DrawingSurface& surface, TickSource& ticks, bool& done) {
-    AdvanceColorCycle(state);
-    StepFrame(state, surface);
-    WaitFrame(state.Speed, ticks);
-    done = false;
 }
 
 }  // namespace veltra

@@ -36,12 +36,13 @@ double MillisecondsSince(Clock::time_point start, Clock::time_point end) {
 int IgnoreErrors(Display*, XErrorEvent*) { return 0; }
 
 bool AnyLitPixel(Display* display, Drawable window, const XRectangle& area) {
-    XImage* image = XGetImage(display, window, area.x, area.y, area.width, area.height,
-                              AllPlanes, ZPixmap);
+    XImage* image =
+        XGetImage(display, window, area.x, area.y, area.width, area.height, AllPlanes, ZPixmap);
     if (!image) return false;
     bool lit = false;
     for (int y = 0; y < image->height && !lit; ++y)
-        for (int x = 0; x < image->width && !lit; ++x) lit = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
+        for (int x = 0; x < image->width && !lit; ++x)
+            lit = (XGetPixel(image, x, y) & 0xFFFFFF) != 0;
     XDestroyImage(image);
     return lit;
 }
@@ -135,7 +136,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "launch_probe: the program ended on its own, status %d\n", status);
     }
 
-    const auto sinceStart = [&](const std::optional<Clock::time_point>& t) -> std::optional<double> {
+    const auto sinceStart =
+        [&](const std::optional<Clock::time_point>& t) -> std::optional<double> {
         if (!t) return std::nullopt;
         return MillisecondsSince(start, *t);
     };

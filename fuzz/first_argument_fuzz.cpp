@@ -36,7 +36,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
 
     const std::string switchText = SwitchText(argument);
     Check(switchText.size() == 2);
-    for (std::size_t i = 0; i < 2; ++i) Check(switchText[i] == (i < argument.size() ? argument[i] : ' '));
+    for (std::size_t i = 0; i < 2; ++i)
+        Check(switchText[i] == (i < argument.size() ? argument[i] : ' '));
     const bool configuration = argument.size() >= 2 && (argument[1] == 'c' || argument[1] == 'C');
     Check((ModeOf(switchText) == StartMode::Configuration) == configuration);
     return 0;

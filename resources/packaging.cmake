@@ -11,6 +11,7 @@ dodecahedron whose edges cycle through five colours; a small dialog with\n\
 Japanese labels edits its six settings. Run it as the X screen saver with\n\
 xss-lock.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Veltra developers")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # The shared libraries the program links (the Qt runtime among them) come

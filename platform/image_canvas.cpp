@@ -1,5 +1,6 @@
 #include "image_canvas.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <utility>
 
@@ -29,11 +30,15 @@ void ImageCanvas::LineTo(int16_t toX, int16_t toY) {
     const int spanY = -std::abs(toY - y_), stepY = y_ < toY ? 1 : -1;
     int error = spanX + spanY;
     int x = x_, y = y_;
-    QRect drawn;
+    // The pixels written, as plain bounds: a QRect per pixel would cost more than the pixel.
+    int left = width, top = height, right = -1, bottom = -1;
     while (x != toX || y != toY) {
         if (x >= 0 && x < width && y >= 0 && y < height) {
             reinterpret_cast<QRgb*>(bits + y * stride)[x] = pen_;
-            drawn |= QRect(x, y, 1, 1);
+            left = std::min(left, x);
+            right = std::max(right, x);
+            top = std::min(top, y);
+            bottom = std::max(bottom, y);
         }
         const int twice = 2 * error;
         if (twice >= spanY) {
@@ -45,7 +50,7 @@ void ImageCanvas::LineTo(int16_t toX, int16_t toY) {
             y += stepY;
         }
     }
-    touched_ |= drawn;
+    if (right >= 0) touched_ |= QRect(QPoint(left, top), QPoint(right, bottom));
     MoveTo(toX, toY);
 }
 

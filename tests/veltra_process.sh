@@ -3,7 +3,7 @@
 #
 #   start_veltra /s            # sets VELTRA_PID; output goes to $SESSION_DIR/veltra.log
 #   expect_running "after a right click"
-#   expect_exit 0 "after a key"  # waits up to 10 s for the exit code
+#   expect_exit 0 "after a key"  # waits up to 30 s for the exit code
 
 start_veltra() {
     "$VELTRA" "$@" >"$SESSION_DIR/veltra.log" 2>&1 &
@@ -14,13 +14,13 @@ expect_running() {
     kill -0 "$VELTRA_PID" 2>/dev/null || fail "veltra ended $1"
 }
 
+veltra_ended() {
+    ! kill -0 "$VELTRA_PID" 2>/dev/null
+}
+
 expect_exit() {
-    local expected=$1 what=$2 tries=0 code=0
-    while kill -0 "$VELTRA_PID" 2>/dev/null; do
-        tries=$((tries + 1))
-        [ $tries -le 200 ] || fail "veltra still runs $what"
-        sleep 0.05
-    done
+    local expected=$1 what=$2 code=0
+    wait_until "veltra still runs $what" veltra_ended
     wait "$VELTRA_PID" || code=$?
     [ "$code" -eq "$expected" ] || fail "veltra ended with $code instead of $expected $what: $(cat "$SESSION_DIR/veltra.log")"
 }

@@ -10,16 +10,12 @@ source "$(dirname "$0")/xvfb_session.sh"
 start_login_manager() {
     dbus-daemon --session --nofork --print-address=3 3>"$SESSION_DIR/bus" \
         2>"$SESSION_DIR/bus.log" &
-    until [ -s "$SESSION_DIR/bus" ]; do sleep 0.05; done
+    wait_until "the private bus did not start" test -s "$SESSION_DIR/bus"
     export DBUS_SYSTEM_BUS_ADDRESS
     DBUS_SYSTEM_BUS_ADDRESS=$(head -n 1 "$SESSION_DIR/bus")
     /usr/bin/python3 -m dbusmock --template logind >"$SESSION_DIR/logind.log" 2>&1 &
-    local tries=0
-    until login_manager org.freedesktop.DBus.Mock.AddSession c1 seat0 "$(id -u)" "$USER" true; do
-        tries=$((tries + 1))
-        [ $tries -le 100 ] || fail "the logind mock did not start: $(cat "$SESSION_DIR/logind.log")"
-        sleep 0.1
-    done
+    wait_until "the logind mock did not start" \
+        login_manager org.freedesktop.DBus.Mock.AddSession c1 seat0 "$(id -u)" "$USER" true
     login_manager org.freedesktop.DBus.Mock.AddMethod org.freedesktop.login1.Manager \
         GetSessionByPID u o 'ret = "/org/freedesktop/login1/session/c1"'
 }
@@ -33,13 +29,8 @@ saver_windows() {
     xdotool search --onlyvisible --name '^MainForm$' 2>/dev/null || true
 }
 
-wait_until_gone() {
-    local tries=0
-    while [ -n "$(saver_windows)" ]; do
-        tries=$((tries + 1))
-        [ $tries -le 200 ] || fail "the saver did not end on input"
-        sleep 0.05
-    done
+no_saver_window() {
+    [ -z "$(saver_windows)" ]
 }
 
 green_pixels() {
@@ -65,6 +56,6 @@ for activation in first second; do
     sleep 1.2  # past the saver's first second, in which it ignores the pointer
     [ "$(green_pixels)" -gt 100 ] || fail "the $activation saver draws no solid"
     xdotool mousemove_relative 5 5
-    wait_until_gone
+    wait_until "the saver did not end on input" no_saver_window
     kill -0 "$XSS_LOCK_PID" 2>/dev/null || fail "xss-lock ended: $(cat "$SESSION_DIR/xss-lock.log")"
 done

@@ -4,6 +4,7 @@
 #   source "$(dirname "$0")/xvfb_session.sh"
 #   start_xvfb 1024x768        # sets DISPLAY; XDG_CONFIG_HOME and XDG_RUNTIME_DIR point into $SESSION_DIR
 #   wait_for_window MainForm   # prints the window id once a window of that name is mapped
+#   wait_until "what failed" COMMAND ARGS...   # polls the command for up to 30 s
 #   screenshot "$SESSION_DIR/shot.png"
 #   fail "message"             # prints the message and ends the test with exit code 1
 
@@ -34,29 +35,35 @@ fail() {
     exit 1
 }
 
+# Runs the command again and again until it succeeds; fails the test with the
+# description after 30 s. Deadlines are generous: the tests run side by side on
+# a shared, busy machine.
+wait_until() {
+    local what=$1 deadline=$((SECONDS + 30))
+    shift
+    until "$@"; do
+        [ $SECONDS -lt $deadline ] || fail "$what"
+        sleep 0.05
+    done
+}
+
 start_xvfb() {
     local geometry=${1:-1024x768}
     # -displayfd lets the server pick a free display, so tests can run side by side.
-    Xvfb -displayfd 3 -screen 0 "${geometry}x24" -nolisten tcp 3>"$SESSION_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 "${geometry}x24" -nolisten tcp -noreset 3>"$SESSION_DIR/display" \
         2>"$SESSION_DIR/xvfb.log" &
     XVFB_PID=$!
-    local tries=0
-    until [ -s "$SESSION_DIR/display" ]; do
-        tries=$((tries + 1))
-        [ $tries -le 100 ] || fail "Xvfb did not start: $(cat "$SESSION_DIR/xvfb.log")"
-        sleep 0.05
-    done
+    wait_until "Xvfb did not start" test -s "$SESSION_DIR/display"
     export DISPLAY=":$(head -n 1 "$SESSION_DIR/display")"
 }
 
+visible_window() {
+    xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
 wait_for_window() {
-    local name=$1 id tries=0
-    until id=$(xdotool search --onlyvisible --name "^${name}\$" 2>/dev/null | head -n 1) && [ -n "$id" ]; do
-        tries=$((tries + 1))
-        [ $tries -le 200 ] || fail "no window named '$name' appeared"
-        sleep 0.05
-    done
-    echo "$id"
+    wait_until "no window named '$1' appeared" visible_window "$1" >/dev/null
+    visible_window "$1"
 }
 
 screenshot() {

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# `veltra /c` opens the settings dialog; clicking OK stores the six settings
+# shown and ends the program with exit code 0.
+source "$(dirname "$0")/xvfb_session.sh"
+start_xvfb 640x480
+
+"$VELTRA" /c &
+veltra_pid=$!
+window=$(wait_for_window Veltra)
+
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "${WIDTH}x${HEIGHT}" = 230x353 ] || fail "the dialog is ${WIDTH}x${HEIGHT}, not 230x353"
+[ ! -e "$XDG_CONFIG_HOME/VELTRA.INI" ] || fail "the dialog wrote before OK"
+
+# The middle of the OK button, which stands at 33,321 and is 66x21.
+xdotool mousemove --window "$window" 66 331 click 1
+
+for _ in $(seq 100); do
+    kill -0 "$veltra_pid" 2>/dev/null || break
+    sleep 0.05
+done
+kill -0 "$veltra_pid" 2>/dev/null && fail "the program still runs after OK"
+status=0
+wait "$veltra_pid" || status=$?
+[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+
+# Without a settings file the dialog shows the defaults, and OK stores them all.
+ini="$XDG_CONFIG_HOME/VELTRA.INI"
+[ -f "$ini" ] || fail "OK wrote no settings file"
+for setting in Speed=10 Interval=500 dx=4 dy=4 dt1=3 dt2=1; do
+    grep -qx "$setting" "$ini" || fail "the settings file lacks $setting: $(cat "$ini")"
+done

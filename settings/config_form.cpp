@@ -2,8 +2,10 @@
 
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 
 #include "application.h"
+#include "horizontal_arrow_keys.h"
 #include "main_icon.h"
 #include "saver_settings.h"
 
@@ -14,6 +16,8 @@ TConfForm::TConfForm(Application& application) : application_(application) {
     setWindowIcon(MainIcon());
     // Labels follow their texts in whatever face stands in for the dialog's one.
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();
+    auto* arrowKeys = new HorizontalArrowKeys(this);
+    for (QScrollBar* bar : findChildren<QScrollBar*>()) bar->installEventFilter(arrowKeys);
     connect(btnOK, &QPushButton::clicked, this,
             [this] { application_.RunGuarded([this] { btnOKClick(); }); });
     connect(btnCancel, &QPushButton::clicked, this,

@@ -139,6 +139,32 @@ TEST_F(ConfFormTest, APageStepMovesABarByOne) {
     }
 }
 
+TEST_F(ConfFormTest, KeysMoveTheFocusedBarByLineAndPageStepsOfOneOrToAnEnd) {
+    enum Move { kBack, kForward, kToStart, kToEnd };
+    struct Case {
+        Qt::Key key;
+        Move move;
+    };
+    const Case cases[] = {
+        {Qt::Key_Left, kBack},     {Qt::Key_Right, kForward},   {Qt::Key_Up, kBack},
+        {Qt::Key_Down, kForward},  {Qt::Key_PageUp, kBack},     {Qt::Key_PageDown, kForward},
+        {Qt::Key_Home, kToStart},  {Qt::Key_End, kToEnd},
+    };
+    TConfForm* form = OpenDialog();
+    for (QScrollBar* bar : {form->Bardx, form->BarColor}) {
+        bar->setFocus();
+        const int from = (bar->minimum() + bar->maximum()) / 2;
+        for (const Case& c : cases) {
+            bar->setValue(from);
+            QTest::keyClick(form->windowHandle(), c.key);
+            const int expected[] = {from - 1, from + 1, bar->minimum(), bar->maximum()};
+            EXPECT_EQ(bar->value(), expected[c.move])
+                << bar->objectName().toStdString() << " "
+                << QKeySequence(c.key).toString().toStdString();
+        }
+    }
+}
+
 TEST_F(ConfFormTest, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
     struct Case {
         const char* focused;

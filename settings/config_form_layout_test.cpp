@@ -40,7 +40,7 @@ const Control kLayout[] = {
     {"Label7", "QLabel", 18, 267, kByText, kByText, "Settings are kept in VELTRA.INI", 13},
     {"Label8", "QLabel", 21, 229, kByText, kByText, "Veltra Screen Saver", 13},
     {"Label9", "QLabel", 67, 249, kByText, kByText, "Version 1.02", 13},
-    {"Label10", "QLabel", 26, 284, kByText, kByText, "Contact: see the README", 13},
+    {"Label10", "QLabel", 26, 284, kByText, kByText, "Help: see man veltra", 13},
     {"btnCancel", "QPushButton", 131, 321, 66, 20, "ｷｬﾝｾﾙ", 15},
     {"btnOK", "QPushButton", 33, 321, 66, 21, "OK", 15},
     {"Bardx", "QScrollBar", 65, 25, 140, 19, "", 0},

@@ -8,7 +8,6 @@
 #include <set>
 #include <utility>
 
-#include "trig.h"
 
 namespace veltra {
 namespace {
@@ -56,41 +55,6 @@ TEST(SolidTables, EdgesFormTheSolid) {
         // Lines leave out their end pixel: a vertex that starts no edge would go undrawn.
         EXPECT_TRUE(starts[i]) << "vertex " << i;
     }
-}
-
-TEST(Trig, MatchesTheRoundedSineAndCosineAtEveryAngle) {
-    for (int a = 0; a < 256; ++a) {
-        const double turn = 2 * std::numbers::pi * a / 256;
-        EXPECT_EQ(ISin(static_cast<uint8_t>(a)), std::lround(128 * std::sin(turn))) << "angle " << a;
-        EXPECT_EQ(ICos(static_cast<uint8_t>(a)), std::lround(128 * std::cos(turn))) << "angle " << a;
-        EXPECT_EQ(ISin(static_cast<uint8_t>(256 - a)), -ISin(static_cast<uint8_t>(a))) << "angle " << a;
-        EXPECT_EQ(ISin(static_cast<uint8_t>(128 - a)), ISin(static_cast<uint8_t>(a))) << "angle " << a;
-    }
-}
-
-TEST(Trig, FullScaleIs128) {
-    for (int a = 61; a <= 67; ++a) EXPECT_EQ(ISin(static_cast<uint8_t>(a)), 128) << a;
-    for (int a = 189; a <= 195; ++a) EXPECT_EQ(ISin(static_cast<uint8_t>(a)), -128) << a;
-    EXPECT_EQ(ICos(0), 128);
-    EXPECT_EQ(ICos(128), -128);
-    EXPECT_EQ(ICos(255), 128);
-}
-
-TEST(Trig, ProjectionStaysWellInsideSixteenBits) {
-    int largest = 0;
-    for (int alpha = 0; alpha < 256; ++alpha) {
-        for (int beta = 0; beta < 256; ++beta) {
-            const int s1 = ISin(static_cast<uint8_t>(alpha)), c1 = ICos(static_cast<uint8_t>(alpha));
-            const int s2 = ISin(static_cast<uint8_t>(beta)), c2 = ICos(static_cast<uint8_t>(beta));
-            const int t1 = s2 * s1 / 128, t2 = s2 * c1 / 128;
-            for (int i = 1; i <= kVertexCount; ++i) {
-                const Vertex& v = Vertices[i];
-                largest = std::max({largest, std::abs(c1 * v.y - s1 * v.x),
-                                    std::abs(c2 * v.z - t2 * v.x - t1 * v.y)});
-            }
-        }
-    }
-    EXPECT_LE(largest, 23060);
 }
 
 }  // namespace

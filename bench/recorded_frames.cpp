@@ -3,7 +3,7 @@
 #include <stdexcept>
 
 #include "frame_step.h"
-#include "frame_pacing.h"
+#include "color_cycle.h"
 
 namespace veltra {
 

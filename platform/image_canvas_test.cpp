@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "frame_step.h"
-#include "frame_pacing.h"
+#include "color_cycle.h"
 
 namespace veltra {
 namespace {

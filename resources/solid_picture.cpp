@@ -5,7 +5,7 @@
 #include <cstdlib>
 
 #include "frame_step.h"
-#include "frame_pacing.h"
+#include "color_cycle.h"
 #include "image_canvas.h"
 
 namespace veltra {

@@ -5,9 +5,10 @@
 #include <QPaintEvent>
 #include <QPainter>
 
+#include "color_cycle.h"
 #include "cursor_display.h"
 #include "frame_step.h"
-#include "frame_pacing.h"
+#include "frame_wait.h"
 #include "main_icon.h"
 #include "profile_file.h"
 #include "saver_settings.h"

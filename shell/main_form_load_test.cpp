@@ -12,7 +12,7 @@
 #include <string>
 
 #include "fake_tick_source.h"
-#include "frame_pacing.h"
+#include "color_cycle.h"
 #include "frame_step.h"
 #include "main_form.h"
 #include "temp_config_home.h"

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "animation_state.h"
-#include "tick_source.h"
 
 namespace veltra {
 
@@ -14,9 +13,5 @@ uint32_t PhaseColor(int16_t phase);
 // when the count reaches 0 it is reloaded from Interval and the phase steps
 // 1, 5, 4, 3, 2, 1, ... The new phase shows from the next frame on.
 void AdvanceColorCycle(AnimationState& state);
-
-// Busy-waits until `speed` milliseconds have passed since the first reading;
-// reads the clock at least once more, whatever `speed` is.
-void WaitFrame(uint16_t speed, TickSource& ticks);
 
 }  // namespace veltra

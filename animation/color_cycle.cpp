@@ -1,4 +1,4 @@
-#include "frame_pacing.h"
+#include "color_cycle.h"
 
 #include <array>
 
@@ -27,12 +27,6 @@ void AdvanceColorCycle(AnimationState& s) {
         s.ColorCount = s.Interval;
         s.ColorPhase = static_cast<int16_t>(s.ColorPhase - 1);
         if (s.ColorPhase == 0) s.ColorPhase = 5;
-    }
-}
-
-void WaitFrame(uint16_t speed, TickSource& ticks) {
-    const uint32_t t0 = ticks.GetTickCount();
-    while (TicksSince(t0, ticks.GetTickCount()) < speed) {
     }
 }
 

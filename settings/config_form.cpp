@@ -5,6 +5,7 @@
 #include <QScrollBar>
 
 #include "application.h"
+#include "dialog_face.h"
 #include "horizontal_arrow_keys.h"
 #include "main_icon.h"
 #include "saver_settings.h"
@@ -12,7 +13,11 @@
 namespace veltra {
 
 TConfForm::TConfForm(Application& application) : application_(application) {
+    SubstituteDialogFace();
     setupUi(this);
+    // The first control in the tab order has the focus when the window opens;
+    // a window manager's activation would give it that, but not every screen has one.
+    btnCancel->setFocus();
     setWindowIcon(MainIcon());
     // Labels follow their texts in whatever face stands in for the dialog's one.
     for (QLabel* label : findChildren<QLabel*>()) label->adjustSize();

@@ -13,6 +13,7 @@
 #include "config_form.h"
 #include "dialog_face.h"
 #include "main_icon.h"
+#include "module_identity.h"
 
 namespace veltra {
 namespace {
@@ -74,9 +75,6 @@ std::string TextOf(const QWidget* widget) {
 
 class ConfFormLayoutTest : public ::testing::Test {
 protected:
-    // As in the program, the face's stand-ins are there before the dialog is made.
-    static void SetUpTestSuite() { SubstituteDialogFace(); }
-
     ConfFormLayoutTest() : form_(application_) { form_.ensurePolished(); }
 
     Application application_;
@@ -118,6 +116,12 @@ TEST_F(ConfFormLayoutTest, ControlsStandAsLaidOut) {
             EXPECT_EQ(widget->font().pixelSize(), expected.fontPixels);
         }
     }
+}
+
+// The form description spells them out; they must stay what the program says it is.
+TEST_F(ConfFormLayoutTest, NamesTheProgramAndItsVersion) {
+    EXPECT_EQ(form_.Label8->text(), QString::fromUtf8(kApplicationTitle));
+    EXPECT_EQ(form_.Label9->text(), QStringLiteral("Version ") + QString::fromUtf8(kModuleVersion));
 }
 
 TEST_F(ConfFormLayoutTest, BevelIsASunkenBox) {

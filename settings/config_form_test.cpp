@@ -165,6 +165,13 @@ TEST_F(ConfFormTest, KeysMoveTheFocusedBarByLineAndPageStepsOfOneOrToAnEnd) {
     }
 }
 
+// Also where no window manager activates the window, so Enter presses cancel.
+TEST_F(ConfFormTest, OpensWithTheFocusOnTheFirstControlInTabOrder) {
+    TConfForm* form = application_.CreateForm<TConfForm>();
+    form->show();
+    EXPECT_EQ(form->focusWidget(), form->btnCancel);
+}
+
 TEST_F(ConfFormTest, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
     struct Case {
         const char* focused;

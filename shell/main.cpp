@@ -4,7 +4,6 @@
 
 #include "application.h"
 #include "config_form.h"
-#include "dialog_face.h"
 #include "first_argument.h"
 #include "main_form.h"
 #include "module_identity.h"
@@ -15,17 +14,19 @@ namespace veltra {
 namespace {
 
 int Start(int argc, char** argv) {
+    // Held until the process ends, past the destruction of the form. Asked
+    // before the window system is reached, so that a refused start touches
+    // nothing at all, a missing display included.
+    static const SingleInstance instance;
+    if (instance.AnotherInstanceRuns()) return 0;
+
     const auto platform = StartPlatform(argc > 0 ? argv[0] : nullptr);
     Application application;
     application.SetTitle(QString::fromUtf8(kApplicationTitle));
-    // Held until the process ends, past the destruction of the form.
-    static const SingleInstance instance;
-    if (instance.AnotherInstanceRuns()) return 0;
 
     const std::string switchText = SwitchText(FirstArgument(CommandLineText(argc, argv)));
     try {
         if (ModeOf(switchText) == StartMode::Configuration) {
-            SubstituteDialogFace();
             application.CreateForm<TConfForm>();
         } else {
             application.CreateForm<TMainForm>();

@@ -27,4 +27,6 @@ expect_exit 0 "after a key"
 start_veltra /c
 wait_for_window Veltra >/dev/null
 second_start_is_refused /s
+# Refused before it looks for a window system, so even one without a display.
+DISPLAY= second_start_is_refused /s
 [ "$(count_windows MainForm)" -eq 0 ] || fail "a saver window appeared beside the settings"

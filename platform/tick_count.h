@@ -5,7 +5,7 @@
 namespace veltra {
 
 // The system's millisecond tick count: CLOCK_MONOTONIC truncated to 32 bits,
-// so it wraps like the tick count the animation was written for.
+// so it wraps at 2^32 ms, about 49.7 days, as every user of it expects.
 class SystemTickSource : public TickSource {
 public:
     uint32_t GetTickCount() override;

@@ -6,7 +6,7 @@
 
 namespace veltra {
 
-// Reads a settings value the way the saver always has: "0x" or "0X" as the
+// Reads a settings value: "0x" or "0X" as the
 // first two characters stands for "$"; then leading spaces (not tabs), one
 // optional sign, and either decimal digits or "$" and hexadecimal digits, with
 // nothing after the last digit. A decimal number must fit a signed 32-bit

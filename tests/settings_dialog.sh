@@ -2,10 +2,10 @@
 # `veltra /c` opens the settings dialog; clicking OK stores the six settings
 # shown and ends the program with exit code 0.
 source "$(dirname "$0")/xvfb_session.sh"
+source "$(dirname "$0")/veltra_process.sh"
 start_xvfb 640x480
 
-"$VELTRA" /c &
-veltra_pid=$!
+start_veltra /c
 window=$(wait_for_window Veltra)
 
 eval "$(xdotool getwindowgeometry --shell "$window")"
@@ -15,14 +15,7 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 # The middle of the OK button, which stands at 33,321 and is 66x21.
 xdotool mousemove --window "$window" 66 331 click 1
 
-for _ in $(seq 100); do
-    kill -0 "$veltra_pid" 2>/dev/null || break
-    sleep 0.05
-done
-kill -0 "$veltra_pid" 2>/dev/null && fail "the program still runs after OK"
-status=0
-wait "$veltra_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the program ended with exit code $status"
+expect_exit 0 "after OK"
 
 # Without a settings file the dialog shows the defaults, and OK stores them all.
 ini="$XDG_CONFIG_HOME/VELTRA.INI"

@@ -42,11 +42,8 @@ green_pixels() {
 USER=${USER:-$(id -un)}
 start_xvfb 640x480
 start_login_manager
-# xss-lock goes first: settings made with xset last only while some client is
-# connected, and it stays connected.
 xss-lock -- "$VELTRA" /s 2>"$SESSION_DIR/xss-lock.log" &
 XSS_LOCK_PID=$!
-sleep 0.5
 xset s 3
 
 [ -z "$(saver_windows)" ] || fail "the saver started before the screen was idle"

@@ -1,8 +1,22 @@
 #!/usr/bin/env bash
-# The end-to-end harness itself: a private server comes up, answers, and is
-# gone with its directories when the test ends.
-source "$(dirname "$0")/xvfb_session.sh"
-start_xvfb 320x240
-[[ "$(xdpyinfo)" =~ dimensions:\ +320x240 ]] || fail "the server does not have the asked geometry"
-screenshot "$SESSION_DIR/root.png"
-[ "$(identify -format %wx%h "$SESSION_DIR/root.png")" = 320x240 ] || fail "the screenshot has the wrong size"
+# The end-to-end harness itself: a private server comes up with the asked
+# geometry and answers; when the test ends, the server and the session's
+# directories are gone.
+set -euo pipefail
+harness="$(dirname "$0")/xvfb_session.sh"
+
+session=$(bash -c '
+    source "$1"
+    start_xvfb 320x240
+    [[ "$(xdpyinfo)" =~ dimensions:\ +320x240 ]] || fail "the server does not have the asked geometry"
+    screenshot "$SESSION_DIR/root.png"
+    [ "$(identify -format %wx%h "$SESSION_DIR/root.png")" = 320x240 ] || fail "the screenshot has the wrong size"
+    echo "$SESSION_DIR $XVFB_PID"
+' harness "$harness")
+
+read -r directory server <<<"$session"
+[ ! -e "$directory" ] || { echo "FAIL: $directory outlived the test" >&2; exit 1; }
+if kill -0 "$server" 2>/dev/null; then
+    echo "FAIL: Xvfb ($server) outlived the test" >&2
+    exit 1
+fi

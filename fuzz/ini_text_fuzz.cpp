@@ -1,8 +1,8 @@
-// Any settings file text and any run of writes to it, as the profile file
-// reads and writes them: reads never crash, a key reads back what was last
-// written to it, every other key reads as before, and each write changes at
-// most the bytes within one line (a value) or inserts new lines, so that every
-// line no write touched stays as it was, byte for byte.
+// Any settings file text and any run of writes to it, through the INI text
+// reader and writer that the profile file stands on: reads never crash, a key
+// reads back what was last written to it, every other key reads as before, and
+// each write changes at most the bytes within one line (a value) or inserts new
+// lines, so that every line no write touched stays as it was, byte for byte.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>

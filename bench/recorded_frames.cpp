@@ -2,8 +2,8 @@
 
 #include <stdexcept>
 
-#include "frame_step.h"
 #include "color_cycle.h"
+#include "frame_step.h"
 
 namespace veltra {
 

@@ -8,8 +8,9 @@
 
 namespace veltra {
 
-// The screen every benchmark draws on, and the saver's state when it starts on
-// it with the default settings.
+// The screen every benchmark draws on, and the saver's motion when it starts on
+// it with the default settings (the colour cycle and the wait play no part in
+// what is measured here).
 inline constexpr QSize kBenchScreen{1920, 1080};
 AnimationState SaverStartState();
 

@@ -6,8 +6,8 @@
 #include <utility>
 #include <vector>
 
-#include "frame_step.h"
 #include "color_cycle.h"
+#include "frame_step.h"
 
 namespace veltra {
 namespace {

@@ -4,8 +4,8 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "frame_step.h"
 #include "color_cycle.h"
+#include "frame_step.h"
 #include "image_canvas.h"
 
 namespace veltra {

@@ -11,8 +11,8 @@
 #include <QWindow>
 #include <string>
 
-#include "fake_tick_source.h"
 #include "color_cycle.h"
+#include "fake_tick_source.h"
 #include "frame_step.h"
 #include "main_form.h"
 #include "temp_config_home.h"

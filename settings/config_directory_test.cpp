@@ -7,32 +7,11 @@
 #include <optional>
 #include <string>
 
+#include "scoped_environment.h"
 #include "temp_config_home.h"
 
 namespace veltra {
 namespace {
-
-// Sets or unsets one environment variable for the life of the object.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        Set(value);
-    }
-    ~ScopedEnvironment() { Set(old_); }
-
-private:
-    void Set(const std::optional<std::string>& value) {
-        if (value) {
-            setenv(name_, value->c_str(), 1);
-        } else {
-            unsetenv(name_);
-        }
-    }
-
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 TEST(ConfigDirectory, IsXdgConfigHomeOrDotConfigInHome) {
     struct Case {

@@ -2,19 +2,17 @@
 
 #include <QCoreApplication>
 #include <QExposeEvent>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QRandomGenerator>
-#include <QScreen>
 #include <QWheelEvent>
 #include <QWindow>
 #include <string>
 
 #include "color_cycle.h"
 #include "fake_tick_source.h"
-#include "frame_step.h"
 #include "main_form.h"
+#include "saver_window_probe.h"
 #include "temp_config_home.h"
 
 namespace veltra {
@@ -33,26 +31,6 @@ std::string MegabyteSettingsFile() {
             "[Other" + std::to_string(i) + "]\ndx=99\nSpeed=99\n" + std::string(500, ';') + "\n";
     text += "[VELTRA]\r\ndx=7\r\ndy=-5\r\ndt1=3\r\ndt2=2\r\nSpeed=0\r\nInterval=3\r\n";
     return text + "[After]\nx=" + std::string(64 * 1024, 'y') + "\n";
-}
-
-// Exactly what a frame may leave in the saver's image: black, and the edges
-// between the points it drew, in its colour.
-QImage OnlyTheFramesEdges(const AnimationState& drawn, QSize size) {
-    QImage expected(size, QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    const ClipRect whole{0, 0, static_cast<int16_t>(size.width()),
-                         static_cast<int16_t>(size.height())};
-    ImageCanvas canvas(expected, [&] { return whole; });
-    canvas.SetPenColor(drawn.LineColor);
-    DrawEdges(canvas, drawn.OldX, drawn.OldY);
-    return expected;
-}
-
-QImage OnScreen(TMainForm* saver) {
-    return QGuiApplication::primaryScreen()
-        ->grabWindow(saver->winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
 }
 
 // Everything that may reach the saver between two frames without ending it:
@@ -137,7 +115,7 @@ TEST_F(MainFormLoadTest, AFloodOfEventsAndAMegabyteSettingsFileLeaveEveryFrameTo
             << s.PosY << " in frame " << frames;
         ASSERT_EQ(saver->Image(), OnlyTheFramesEdges(s, size)) << "frame " << frames;
         if (frames % 50 == 0) {
-            ASSERT_EQ(OnScreen(saver), saver->Image()) << "frame " << frames;
+            ASSERT_EQ(OnScreen(*saver), saver->Image()) << "frame " << frames;
         }
         if (frames < kFrames) {
             Flood(saver, random);

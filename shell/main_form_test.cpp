@@ -7,14 +7,13 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
-#include <QScreen>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "cursor_display.h"
 #include "fake_tick_source.h"
-#include "frame_step.h"
+#include "saver_window_probe.h"
 #include "temp_config_home.h"
 
 namespace veltra {
@@ -55,12 +54,6 @@ std::vector<QPoint> LitPixels(const QImage& image) {
         for (int x = 0; x < image.width(); ++x)
             if (image.pixel(x, y) != kBlack) lit.emplace_back(x, y);
     return lit;
-}
-
-// What the window system shows of the window.
-QImage OnScreen(TMainForm* saver) {
-    return QGuiApplication::primaryScreen()->grabWindow(saver->winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
 }
 
 // A mouse event at `at`, by default somewhere the pointer has not been.
@@ -261,7 +254,7 @@ TEST_F(MainFormTest, AFrameIsDrawnIntoTheImageAndOnlyWhatItTouchedIsShown) {
     EXPECT_LT(shown.width() * shown.height(), saver->width() * saver->height() / 4)
         << "never the whole screen";
     for (const QPoint& p : lit) ASSERT_TRUE(shown.contains(p)) << p.x() << "," << p.y();
-    EXPECT_EQ(OnScreen(saver), saver->Image()) << "the frame's own paint keeps its edges";
+    EXPECT_EQ(OnScreen(*saver), saver->Image()) << "the frame's own paint keeps its edges";
 }
 
 TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
@@ -277,19 +270,12 @@ TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
         for (int x = 0; x < after.width(); ++x)
             ASSERT_EQ(after.pixel(x, y), asked.contains(x, y) ? kBlack : before.pixel(x, y)) << x << "," << y;
     EXPECT_NE(after, before);
-    EXPECT_EQ(OnScreen(saver), after);
+    EXPECT_EQ(OnScreen(*saver), after);
 
     // The next frame erases black on black and draws the whole solid again, as
     // a frame drawn on a black window would.
-    AnimationState twin = saver->State();
-    QImage expected(after.size(), QImage::Format_RGB32);
-    expected.fill(Qt::black);
-    const ClipRect whole{0, 0, static_cast<int16_t>(after.width()), static_cast<int16_t>(after.height())};
-    ImageCanvas canvas(expected, [&] { return whole; });
-    twin.LineColor = 0x0000FF00;
-    StepFrame(twin, canvas);
     Frame(saver);
-    EXPECT_EQ(saver->Image(), expected);
+    EXPECT_EQ(saver->Image(), OnlyTheFramesEdges(saver->State(), after.size()));
 }
 
 // A clock on which a key is pressed while the first frame waits.

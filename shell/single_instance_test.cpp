@@ -8,25 +8,14 @@
 #include <filesystem>
 #include <fstream>
 #include <optional>
+#include <string>
+
+#include "scoped_environment.h"
 
 namespace veltra {
 namespace {
 
 namespace fs = std::filesystem;
-
-// Sets or unsets an environment variable for one scope.
-class ScopedEnvironment {
-public:
-    ScopedEnvironment(const char* name, const char* value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        value ? setenv(name, value, 1) : unsetenv(name);
-    }
-    ~ScopedEnvironment() { old_ ? setenv(name_, old_->c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
 
 // A private directory for lock files, removed with the test.
 class SingleInstanceTest : public testing::Test {
@@ -72,7 +61,9 @@ TEST_F(SingleInstanceTest, TheLockLivesInTheRuntimeDirectoryOrElseInTheTemporary
         ScopedEnvironment runtime("XDG_RUNTIME_DIR", (dir_ / "run").c_str());
         EXPECT_EQ(SingleInstance::LockFilePath(), File("run/veltra.lock"));
     }
-    for (const char* unusable : {static_cast<const char*>(nullptr), "", "relative/run"}) {
+    for (const std::optional<std::string>& unusable :
+         {std::optional<std::string>(), std::optional<std::string>(""),
+          std::optional<std::string>("relative/run")}) {
         ScopedEnvironment runtime("XDG_RUNTIME_DIR", unusable);
         EXPECT_EQ(SingleInstance::LockFilePath(), File(byUid.c_str()));
     }

@@ -1,9 +1,11 @@
 #include "main_form.h"
 
 #include <QCursor>
+#include <QExposeEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QWindow>
 
 #include "color_cycle.h"
 #include "cursor_display.h"
@@ -135,6 +137,21 @@ void TMainForm::paintEvent(QPaintEvent* event) {
     QPainter screen(this);
     const QRect area = event->rect();
     screen.drawImage(area, image_, ToDevicePixels(area, image_.devicePixelRatio()));
+}
+
+void TMainForm::showEvent(QShowEvent*) { windowHandle()->installEventFilter(this); }
+
+bool TMainForm::eventFilter(QObject* watched, QEvent* event) {
+    // Qt answers the window system's expose from its own copy of the window's
+    // pixels and paints nothing. Here an uncovered part of the window is a
+    // paint like any other, which blackens what it covers, so it is asked for.
+    if (watched == windowHandle() && event->type() == QEvent::Expose) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED  // the region is exactly what this paint needs
+        repaint(static_cast<QExposeEvent*>(event)->region());
+        QT_WARNING_POP
+    }
+    return false;
 }
 
 void TMainForm::resizeEvent(QResizeEvent*) {

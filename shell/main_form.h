@@ -51,6 +51,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Watches the window's own expose events; see the definition.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     // The part of the window that drawing can reach, in device pixels.

@@ -4,9 +4,11 @@
 
 #include <QCoreApplication>
 #include <QCursor>
+#include <QExposeEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QWindow>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -257,25 +259,43 @@ TEST_F(MainFormTest, AFrameIsDrawnIntoTheImageAndOnlyWhatItTouchedIsShown) {
     EXPECT_EQ(OnScreen(*saver), saver->Image()) << "the frame's own paint keeps its edges";
 }
 
+// Asked for by the program or by the window system uncovering part of the window.
 TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
-    TMainForm* saver = ShownSaver();
-    Frame(saver);
-    Frame(saver);
-    const QImage before = saver->Image();
-    const QRect asked(0, 0, saver->State().OldX[1], saver->height());  // cuts through the solid
-    saver->update(asked);
-    QCoreApplication::processEvents();
-    const QImage after = saver->Image();
-    for (int y = 0; y < after.height(); ++y)
-        for (int x = 0; x < after.width(); ++x)
-            ASSERT_EQ(after.pixel(x, y), asked.contains(x, y) ? kBlack : before.pixel(x, y)) << x << "," << y;
-    EXPECT_NE(after, before);
-    EXPECT_EQ(OnScreen(*saver), after);
+    struct Way {
+        const char* name;
+        void (*ask)(TMainForm&, const QRect&);
+    };
+    const Way ways[] = {
+        {"update", [](TMainForm& w, const QRect& r) { w.update(r); }},
+        {"expose",
+         [](TMainForm& w, const QRect& r) {
+             QExposeEvent expose{QRegion(r)};
+             QCoreApplication::sendEvent(w.windowHandle(), &expose);
+         }},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        TMainForm* saver = ShownSaver();
+        Frame(saver);
+        Frame(saver);
+        const QImage before = saver->Image();
+        const QRect asked(0, 0, saver->State().OldX[1], saver->height());  // cuts through the solid
+        way.ask(*saver, asked);
+        QCoreApplication::processEvents();
+        const QImage after = saver->Image();
+        for (int y = 0; y < after.height(); ++y)
+            for (int x = 0; x < after.width(); ++x)
+                ASSERT_EQ(after.pixel(x, y), asked.contains(x, y) ? kBlack : before.pixel(x, y))
+                    << x << "," << y;
+        EXPECT_NE(after, before);
+        EXPECT_EQ(OnScreen(*saver), after);
 
-    // The next frame erases black on black and draws the whole solid again, as
-    // a frame drawn on a black window would.
-    Frame(saver);
-    EXPECT_EQ(saver->Image(), OnlyTheFramesEdges(saver->State(), after.size()));
+        // The next frame erases black on black and draws the whole solid again,
+        // as a frame drawn on a black window would.
+        Frame(saver);
+        EXPECT_EQ(saver->Image(), OnlyTheFramesEdges(saver->State(), after.size()));
+        saver->close();
+    }
 }
 
 // A clock on which a key is pressed while the first frame waits.

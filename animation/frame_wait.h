@@ -6,8 +6,9 @@
 
 namespace veltra {
 
-// Busy-waits until `speed` milliseconds have passed since the first reading;
-// reads the clock at least once more, whatever `speed` is.
+// Waits until `speed` milliseconds have passed since the first reading of the
+// tick count, sleeping meanwhile instead of spinning; reads the count at least
+// once more, whatever `speed` is, and only the count decides when it ends.
 void WaitFrame(uint16_t speed, TickSource& ticks);
 
 }  // namespace veltra

@@ -1,13 +1,37 @@
 #include "tick_count.h"
 
-#include <chrono>
+#include <time.h>
 
 namespace veltra {
 
+namespace {
+
+constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+constexpr int64_t kNanosecondsPerTick = 1'000'000;
+
+// Counted from boot, whatever the wall clock does.
+int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
+}
+
+}  // namespace
+
 uint32_t SystemTickSource::GetTickCount() {
-    // On Linux the steady clock is CLOCK_MONOTONIC, counted from boot.
-    const auto sinceBoot = std::chrono::steady_clock::now().time_since_epoch();
-    return static_cast<uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(sinceBoot).count());
+    return static_cast<uint32_t>(MonotonicNanoseconds() / kNanosecondsPerTick);
+}
+
+void SystemTickSource::SleepUntil(uint32_t tick) {
+    const int64_t nowTicks = MonotonicNanoseconds() / kNanosecondsPerTick;
+    const int32_t ahead = TicksSince(static_cast<uint32_t>(nowTicks), tick);
+    if (ahead <= 0) return;
+    // An absolute wake-up: however late the sleep starts, it ends as the tick
+    // count turns to `tick`. An interrupted sleep just returns early.
+    const int64_t wake = (nowTicks + ahead) * kNanosecondsPerTick;
+    const timespec at{static_cast<time_t>(wake / kNanosecondsPerSecond),
+                      static_cast<long>(wake % kNanosecondsPerSecond)};
+    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
 }
 
 TickSource& SystemTicks() {

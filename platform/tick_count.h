@@ -5,10 +5,12 @@
 namespace veltra {
 
 // The system's millisecond tick count: CLOCK_MONOTONIC truncated to 32 bits,
-// so it wraps at 2^32 ms, about 49.7 days, as every user of it expects.
+// so it wraps at 2^32 ms, about 49.7 days, as every user of it expects. A
+// sleep ends on the boundary of the millisecond asked for, on the same clock.
 class SystemTickSource : public TickSource {
 public:
     uint32_t GetTickCount() override;
+    void SleepUntil(uint32_t tick) override;
 };
 
 // The one system clock the program reads in production.

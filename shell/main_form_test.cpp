@@ -315,11 +315,12 @@ TEST_F(MainFormTest, AKeyDuringAFrameClosesTheWindowOnlyAfterTheFrameAndItsWait)
     Application app;
     TMainForm* saver = app.CreateForm<TMainForm>(ticks, kVga);
     ticks.window = saver;
-    // Reading 1 is the creation's; the first wait reads 11 times, from 2 to 12.
+    // Reading 1 is the creation's; the first wait reads its start (2), then once
+    // before sleeping to its deadline (3) and once after (4).
     ticks.pressAtReading = 3;
     EXPECT_EQ(app.Run(), 0);
     EXPECT_TRUE(saver->isHidden());
-    EXPECT_EQ(ticks.readings, 12) << "the wait ran to its end, and no second frame began";
+    EXPECT_EQ(ticks.readings, 4) << "the wait ran to its end, and no second frame began";
     EXPECT_FALSE(LitPixels(saver->Image()).empty());
 }
 

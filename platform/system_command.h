@@ -1,28 +1,10 @@
 #pragma once
 
 #include <QWidget>
-#include <cstdint>
+
+#include "sys_command.h"
 
 namespace veltra {
-
-// The system commands a window can be sent; the low four bits of a command
-// word belong to the window system and are masked off before comparing.
-enum SystemCommand : uint16_t {
-    SC_MINIMIZE = 0xF020,
-    SC_MAXIMIZE = 0xF030,
-    SC_CLOSE = 0xF060,
-    SC_RESTORE = 0xF120,
-    SC_SCREENSAVE = 0xF140,  // asks for the screen saver to start
-};
-
-// A system command message: the command word, the pointer's position when it
-// was given, and the result that the handler hands back.
-struct SysCommandMessage {
-    uint16_t CmdType = 0;
-    int16_t XPos = 0;
-    int16_t YPos = 0;
-    int32_t Result = 0;
-};
 
 // What any form does with a system command it does not handle itself: the
 // window commands act on the window, the rest are ignored; the result is 0.

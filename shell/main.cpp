@@ -5,7 +5,7 @@
 #include "application.h"
 #include "config_form.h"
 #include "first_argument.h"
-#include "main_form.h"
+#include "qt_main_form.h"
 #include "module_identity.h"
 #include "platform_start.h"
 #include "single_instance.h"
@@ -29,7 +29,7 @@ int Start(int argc, char** argv) {
         if (ModeOf(switchText) == StartMode::Configuration) {
             application.CreateForm<TConfForm>();
         } else {
-            application.CreateForm<TMainForm>();
+            application.CreateForm<QtMainForm>();
         }
     } catch (const std::exception& error) {
         // The form could not be built at all; there is nothing to run.

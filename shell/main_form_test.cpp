@@ -1,4 +1,4 @@
-#include "main_form.h"
+#include "qt_main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -28,19 +28,19 @@ const ScreenShape kVga{QRect(0, 0, 640, 480), 1};
 // configuration directory.
 class MainFormTest : public TempConfigHome {
 protected:
-    TMainForm* CreateSaver(ScreenShape screen = kVga) {
+    QtMainForm* CreateSaver(ScreenShape screen = kVga) {
         app_ = std::make_unique<Application>();
-        return app_->CreateForm<TMainForm>(ticks_, screen);
+        return app_->CreateForm<QtMainForm>(ticks_, screen);
     }
     // Shown on the whole screen and painted, as the message loop does first.
-    TMainForm* ShownSaver() {
-        TMainForm* saver = CreateSaver(PrimaryScreenShape());
+    QtMainForm* ShownSaver() {
+        QtMainForm* saver = CreateSaver(PrimaryScreenShape());
         saver->show();
         QCoreApplication::processEvents();
         return saver;
     }
     void EndApplication() { app_.reset(); }
-    void Frame(TMainForm* saver) {
+    void Frame(QtMainForm* saver) {
         bool done = true;
         saver->AppIdle(*app_, done);
         EXPECT_FALSE(done);
@@ -59,7 +59,7 @@ std::vector<QPoint> LitPixels(const QImage& image) {
 }
 
 // A mouse event at `at`, by default somewhere the pointer has not been.
-void Send(TMainForm* saver, QEvent::Type type, Qt::MouseButton button,
+void Send(QtMainForm* saver, QEvent::Type type, Qt::MouseButton button,
           QPointF at = QCursor::pos() + QPoint(10, 10)) {
     QMouseEvent event(type, saver->mapFromGlobal(at), at, button,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
@@ -67,13 +67,13 @@ void Send(TMainForm* saver, QEvent::Type type, Qt::MouseButton button,
     QCoreApplication::sendEvent(saver, &event);
 }
 
-void Key(TMainForm* saver, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void Key(QtMainForm* saver, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(saver, &event);
 }
 
 TEST_F(MainFormTest, WithoutASettingsFileTheStateStartsFromTheDefaults) {
-    const TMainForm* saver = CreateSaver();
+    const QtMainForm* saver = CreateSaver();
     const AnimationState& s = saver->State();
     EXPECT_EQ(s.dx, 4);
     EXPECT_EQ(s.dy, 4);
@@ -138,42 +138,42 @@ TEST_F(MainFormTest, ThePointerIsHiddenFromCreationToDestruction) {
 TEST_F(MainFormTest, AnyKeyAndALeftClickCloseAtOnceTheOtherButtonsDoNot) {
     struct Case {
         const char* name;
-        std::function<void(TMainForm*)> input;
+        std::function<void(QtMainForm*)> input;
         bool closes;
     };
     const Case cases[] = {
-        {"a letter", [](TMainForm* w) { Key(w, Qt::Key_A, Qt::NoModifier); }, true},
-        {"a shifted letter", [](TMainForm* w) { Key(w, Qt::Key_A, Qt::ShiftModifier); }, true},
-        {"Escape", [](TMainForm* w) { Key(w, Qt::Key_Escape, Qt::NoModifier); }, true},
-        {"Tab", [](TMainForm* w) { Key(w, Qt::Key_Tab, Qt::NoModifier); }, true},
-        {"Shift+Tab", [](TMainForm* w) { Key(w, Qt::Key_Backtab, Qt::ShiftModifier); }, true},
-        {"Alt alone", [](TMainForm* w) { Key(w, Qt::Key_Alt, Qt::AltModifier); }, true},
-        {"Alt+F4", [](TMainForm* w) { Key(w, Qt::Key_F4, Qt::AltModifier); }, true},
+        {"a letter", [](QtMainForm* w) { Key(w, Qt::Key_A, Qt::NoModifier); }, true},
+        {"a shifted letter", [](QtMainForm* w) { Key(w, Qt::Key_A, Qt::ShiftModifier); }, true},
+        {"Escape", [](QtMainForm* w) { Key(w, Qt::Key_Escape, Qt::NoModifier); }, true},
+        {"Tab", [](QtMainForm* w) { Key(w, Qt::Key_Tab, Qt::NoModifier); }, true},
+        {"Shift+Tab", [](QtMainForm* w) { Key(w, Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+        {"Alt alone", [](QtMainForm* w) { Key(w, Qt::Key_Alt, Qt::AltModifier); }, true},
+        {"Alt+F4", [](QtMainForm* w) { Key(w, Qt::Key_F4, Qt::AltModifier); }, true},
         {"left click",
-         [](TMainForm* w) {
+         [](QtMainForm* w) {
              Send(w, QEvent::MouseButtonPress, Qt::LeftButton);
              Send(w, QEvent::MouseButtonRelease, Qt::LeftButton);
          },
          true},
         {"left button only pressed",
-         [](TMainForm* w) { Send(w, QEvent::MouseButtonPress, Qt::LeftButton); }, false},
+         [](QtMainForm* w) { Send(w, QEvent::MouseButtonPress, Qt::LeftButton); }, false},
         {"left button only released",
-         [](TMainForm* w) { Send(w, QEvent::MouseButtonRelease, Qt::LeftButton); }, false},
+         [](QtMainForm* w) { Send(w, QEvent::MouseButtonRelease, Qt::LeftButton); }, false},
         {"right click",
-         [](TMainForm* w) {
+         [](QtMainForm* w) {
              Send(w, QEvent::MouseButtonPress, Qt::RightButton);
              Send(w, QEvent::MouseButtonRelease, Qt::RightButton);
          },
          false},
         {"middle click",
-         [](TMainForm* w) {
+         [](QtMainForm* w) {
              Send(w, QEvent::MouseButtonPress, Qt::MiddleButton);
              Send(w, QEvent::MouseButtonRelease, Qt::MiddleButton);
          },
          false},
     };
     for (const Case& c : cases) {
-        TMainForm* saver = ShownSaver();
+        QtMainForm* saver = ShownSaver();
         c.input(saver);
         EXPECT_EQ(saver->isHidden(), c.closes) << c.name;
     }
@@ -195,7 +195,7 @@ TEST_F(MainFormTest, AMouseMovementClosesOnlyMoreThan1000msAfterCreation) {
     };
     for (const Case& c : cases) {
         ticks_ = FakeTickSource(c.created, 0);
-        TMainForm* saver = ShownSaver();
+        QtMainForm* saver = ShownSaver();
         ticks_.now = c.created + c.elapsed;
         Send(saver, QEvent::MouseMove, Qt::NoButton);
         EXPECT_EQ(saver->isHidden(), c.closes) << c.name;
@@ -204,7 +204,7 @@ TEST_F(MainFormTest, AMouseMovementClosesOnlyMoreThan1000msAfterCreation) {
 
 TEST_F(MainFormTest, AMovementReportedToWhereThePointerAlreadyIsIsNoMovement) {
     // Qt reports one before a button event when it has not yet seen the pointer.
-    TMainForm* saver = ShownSaver();
+    QtMainForm* saver = ShownSaver();
     ticks_.now += 5000;
     Send(saver, QEvent::MouseMove, Qt::NoButton, QCursor::pos());
     Send(saver, QEvent::MouseButtonPress, Qt::RightButton, QCursor::pos());
@@ -224,7 +224,7 @@ TEST_F(MainFormTest, TheScreenSaveCommandIsSwallowedAndEveryOtherPassedOn) {
         {0xF020, true, false},  {0xF060, false, true},
     };
     for (const Case& c : cases) {
-        TMainForm* saver = ShownSaver();
+        QtMainForm* saver = ShownSaver();
         SysCommandMessage message{c.command, 0, 0, -1};
         saver->WMSysCommand(message);
         EXPECT_EQ(message.Result, 0) << std::hex << c.command;
@@ -242,8 +242,8 @@ struct PaintLog : QObject {
     }
 };
 
-TEST_F(MainFormTest, AFrameIsDrawnIntoTheImageAndOnlyWhatItTouchedIsShown) {
-    TMainForm* saver = ShownSaver();
+TEST_F(MainFormTest, AFrameIsDrawnIntoTheWindowsOwnPixelsWithoutAPaint) {
+    QtMainForm* saver = ShownSaver();
     EXPECT_EQ(LitPixels(saver->Image()), std::vector<QPoint>{}) << "the first paint is black";
     PaintLog paints;
     saver->installEventFilter(&paints);
@@ -251,31 +251,27 @@ TEST_F(MainFormTest, AFrameIsDrawnIntoTheImageAndOnlyWhatItTouchedIsShown) {
     const std::vector<QPoint> lit = LitPixels(saver->Image());
     ASSERT_FALSE(lit.empty());
     for (const QPoint& p : lit) ASSERT_EQ(saver->Image().pixel(p), kGreen);
-    ASSERT_EQ(paints.regions.size(), 1u);
-    const QRect shown = paints.regions[0].boundingRect();
-    EXPECT_LT(shown.width() * shown.height(), saver->width() * saver->height() / 4)
-        << "never the whole screen";
-    for (const QPoint& p : lit) ASSERT_TRUE(shown.contains(p)) << p.x() << "," << p.y();
-    EXPECT_EQ(OnScreen(*saver), saver->Image()) << "the frame's own paint keeps its edges";
+    EXPECT_TRUE(paints.regions.empty()) << "a paint would blacken the frame";
+    EXPECT_EQ(OnScreen(*saver), saver->Image()) << "the frame is flushed to the screen";
 }
 
 // Asked for by the program or by the window system uncovering part of the window.
 TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
     struct Way {
         const char* name;
-        void (*ask)(TMainForm&, const QRect&);
+        void (*ask)(QtMainForm&, const QRect&);
     };
     const Way ways[] = {
-        {"update", [](TMainForm& w, const QRect& r) { w.update(r); }},
+        {"update", [](QtMainForm& w, const QRect& r) { w.update(r); }},
         {"expose",
-         [](TMainForm& w, const QRect& r) {
+         [](QtMainForm& w, const QRect& r) {
              QExposeEvent expose{QRegion(r)};
              QCoreApplication::sendEvent(w.windowHandle(), &expose);
          }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        TMainForm* saver = ShownSaver();
+        QtMainForm* saver = ShownSaver();
         Frame(saver);
         Frame(saver);
         const QImage before = saver->Image();
@@ -313,7 +309,7 @@ struct KeyDuringTheWait : FakeTickSource {
 TEST_F(MainFormTest, AKeyDuringAFrameClosesTheWindowOnlyAfterTheFrameAndItsWait) {
     KeyDuringTheWait ticks(5000, 1);
     Application app;
-    TMainForm* saver = app.CreateForm<TMainForm>(ticks, kVga);
+    QtMainForm* saver = app.CreateForm<QtMainForm>(ticks, kVga);
     ticks.window = saver;
     // Reading 1 is the creation's; the first wait reads its start (2), then once
     // before sleeping to its deadline (3) and once after (4).

@@ -1,0 +1,63 @@
+#include "main_form.h"
+
+#include "color_cycle.h"
+#include "frame_step.h"
+#include "frame_wait.h"
+#include "profile_file.h"
+#include "saver_settings.h"
+
+namespace veltra {
+
+TMainForm::TMainForm(SaverWindowHost& window, TickSource& ticks) : window_(window), ticks_(ticks) {}
+
+void TMainForm::FormCreate() {
+    window_.Maximize();
+    window_.ShowCursor(false);
+    const SaverSettings settings = ReadSaverSettings(ProfileFile(kSettingsFileName));
+    dx = settings.dx;
+    dy = settings.dy;
+    dt1 = settings.dt1;
+    dt2 = settings.dt2;
+    Speed = static_cast<uint16_t>(settings.Speed);
+    Interval = static_cast<uint16_t>(settings.Interval);
+    const DesktopSize screen = window_.ScreenSize();
+    PosX = static_cast<uint16_t>(static_cast<int16_t>(screen.width) / 2);
+    PosY = static_cast<uint16_t>(static_cast<int16_t>(screen.height) / 2);
+    Alpha = 0;
+    Beta = 0;
+    OldX = {};
+    OldY = {};
+    StartTick = ticks_.GetTickCount();
+    ColorCount = Interval;
+    ColorPhase = 1;
+    LineColor = 0x00FFFFFF;
+    window_.SetOnIdle([this](bool& done) { AppIdle(done); });
+}
+
+void TMainForm::FormClick() { window_.Close(); }
+
+void TMainForm::FormKeyDown() { window_.Close(); }
+
+void TMainForm::FormMouseMove() {
+    if (TicksSince(StartTick, ticks_.GetTickCount()) > 1000) window_.Close();
+}
+
+void TMainForm::FormDestroy() { window_.ShowCursor(true); }
+
+void TMainForm::AppIdle(bool& done) {
+    AdvanceColorCycle(*this);
+    // The frame reaches the screen before its wait, as if drawn on the window itself.
+    window_.DrawOnCanvas([this](DrawingSurface& canvas) { StepFrame(*this, canvas); });
+    WaitFrame(Speed, ticks_);
+    done = false;
+}
+
+void TMainForm::WMSysCommand(SysCommandMessage& message) {
+    if ((message.CmdType & 0xFFF0) == SC_SCREENSAVE) {
+        message.Result = 0;
+        return;
+    }
+    window_.DefaultSysCommand(message);
+}
+
+}  // namespace veltra

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <functional>
+
+#include "drawing_surface.h"
+#include "sys_command.h"
+
+namespace veltra {
+
+// The size of what the saver covers, in device pixels.
+struct DesktopSize {
+    int width = 0;
+    int height = 0;
+};
+
+// What the saver window's behaviour needs of the window system that shows it.
+// Each host (Qt on Linux, the Windows API on Windows) implements it for its own
+// window; TMainForm knows nothing else of windows.
+class SaverWindowHost {
+public:
+    virtual ~SaverWindowHost() = default;
+
+    // Makes the window cover the whole desktop; asking again changes nothing.
+    virtual void Maximize() = 0;
+    virtual void ShowCursor(bool show) = 0;
+    // What the window covers when maximised.
+    virtual DesktopSize ScreenSize() = 0;
+    // The handler that the message loop calls whenever no message is waiting.
+    virtual void SetOnIdle(std::function<void(bool& done)> handler) = 0;
+    // Lets `draw` draw on the window's own pixels, then shows what it touched.
+    virtual void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) = 0;
+    // Closes the window; the saver window being the main form, that ends the program.
+    virtual void Close() = 0;
+    // What any window does with a system command it does not handle itself.
+    virtual void DefaultSysCommand(SysCommandMessage& message) = 0;
+};
+
+}  // namespace veltra

@@ -1,0 +1,88 @@
+#include "qt_saver_window.h"
+
+#include <QBackingStore>
+#include <QExposeEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QWindow>
+
+#include "image_canvas.h"
+#include "system_command.h"
+
+namespace veltra {
+
+namespace {
+
+QRect ToDevicePixels(const QRect& logical, qreal ratio) {
+    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
+}
+
+QRect ToLogicalPixels(const QRect& device, qreal ratio) {
+    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
+}
+
+}  // namespace
+
+QtSaverWindow::QtSaverWindow(Application& application, TickSource& ticks)
+    : application_(application), form_(*this, ticks) {
+    // A paint covers its whole region itself, and Qt erases nothing before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+QImage QtSaverWindow::Image() const {
+    QBackingStore* store = backingStore();
+    if (!store || store->paintDevice()->devType() != QInternal::Image) return {};
+    // A copy of its own: the window goes on drawing into the backing store's pixels.
+    return static_cast<const QImage*>(store->paintDevice())->copy();
+}
+
+void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
+    application_.SetOnIdle([handler = std::move(handler)](Application&, bool& done) { handler(done); });
+}
+
+void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
+    QBackingStore* store = backingStore();
+    store->beginPaint(QRegion(rect()));
+    auto* pixels = static_cast<QImage*>(store->paintDevice());
+    ImageCanvas canvas(*pixels, [this] { return ClipBox(); });
+    draw(canvas);
+    store->endPaint();
+    framesDrawn_ = true;
+    const QRect touched = canvas.TakeTouchedRect();
+    if (!touched.isEmpty())
+        store->flush(ToLogicalPixels(touched, devicePixelRatioF()), windowHandle());
+}
+
+void QtSaverWindow::DefaultSysCommand(SysCommandMessage& message) {
+    veltra::DefaultSysCommand(*this, message);
+}
+
+void QtSaverWindow::paintEvent(QPaintEvent* event) {
+    QPainter canvas(this);
+    canvas.fillRect(event->rect(), Qt::black);
+}
+
+void QtSaverWindow::showEvent(QShowEvent*) { windowHandle()->installEventFilter(this); }
+
+bool QtSaverWindow::eventFilter(QObject* watched, QEvent* event) {
+    // Qt answers the window system's expose from its backing store and paints
+    // nothing. Here an uncovered part of the window is a paint like any other,
+    // which blackens what it covers, so it is asked for. Until a frame has been
+    // drawn the window is black from its first paint, and that paint is enough.
+    if (framesDrawn_ && watched == windowHandle() && event->type() == QEvent::Expose) {
+        QT_WARNING_PUSH
+        QT_WARNING_DISABLE_DEPRECATED  // the region is exactly what this paint needs
+        repaint(static_cast<QExposeEvent*>(event)->region());
+        QT_WARNING_POP
+    }
+    return false;
+}
+
+ClipRect QtSaverWindow::ClipBox() const {
+    const QRect visible = ToDevicePixels(rect() & visibleRegion().boundingRect(), devicePixelRatioF());
+    return {static_cast<int16_t>(visible.left()), static_cast<int16_t>(visible.top()),
+            static_cast<int16_t>(visible.left() + visible.width()),
+            static_cast<int16_t>(visible.top() + visible.height())};
+}
+
+}  // namespace veltra

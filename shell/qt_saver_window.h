@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include "application.h"
+#include "main_form.h"
+#include "tick_source.h"
+
+namespace veltra {
+
+// A window on Qt that hosts the saver's behaviour, TMainForm: it runs the
+// form's idle handler from the application's loop and gives the form the
+// window's own pixels to draw on. Where the window lies, and what it does with
+// input, is for the kind of window built on it to say.
+//
+// The pixels are Qt's backing store for the window, the one copy there is: a
+// frame is drawn straight into it and only the rectangle the frame touched is
+// flushed to the screen. A paint that the window system asks for (first show,
+// resize, expose) blackens what it asks for.
+// The window built on it runs the form's FormDestroy in its own destructor,
+// while the host calls that it makes are still its own.
+class QtSaverWindow : public QWidget, protected SaverWindowHost {
+public:
+    QtSaverWindow(Application& application, TickSource& ticks);
+
+    void FormCreate() { form_.FormCreate(); }
+    void AppIdle(Application&, bool& done) { form_.AppIdle(done); }
+
+    const AnimationState& State() const { return form_.State(); }
+    // What the window's pixels hold now.
+    QImage Image() const;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    // Watches the window's own expose events; see the definition.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    void SetOnIdle(std::function<void(bool& done)> handler) override;
+    void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) override;
+    void Close() override { close(); }
+    void DefaultSysCommand(SysCommandMessage& message) override;
+
+    TMainForm& Form() { return form_; }
+
+private:
+    // The part of the window that drawing can reach, in device pixels.
+    ClipRect ClipBox() const;
+
+    Application& application_;
+    TMainForm form_;
+    bool framesDrawn_ = false;
+};
+
+}  // namespace veltra

@@ -22,12 +22,17 @@ void ImageCanvas::MoveTo(int16_t x, int16_t y) {
 
 void ImageCanvas::LineTo(int16_t toX, int16_t toY) {
     // Bresenham's 8-connected walk: one pixel per step, stopping before the end.
+    // Where the line passes exactly halfway between two pixels (twice the error
+    // equals a span), GDI takes the pixel with the smaller coordinate, to the
+    // left or above, whichever way the line runs; so a step towards larger
+    // coordinates waits for the error to pass the halfway mark.
     const int width = image_.width();
     const int height = image_.height();
     uchar* const bits = image_.bits();
     const qsizetype stride = image_.bytesPerLine();
     const int spanX = std::abs(toX - x_), stepX = x_ < toX ? 1 : -1;
     const int spanY = -std::abs(toY - y_), stepY = y_ < toY ? 1 : -1;
+    const int tieX = stepX > 0 ? 1 : 0, tieY = stepY > 0 ? 1 : 0;
     int error = spanX + spanY;
     int x = x_, y = y_;
     // The pixels written, as plain bounds: a QRect per pixel would cost more than the pixel.
@@ -41,11 +46,11 @@ void ImageCanvas::LineTo(int16_t toX, int16_t toY) {
             bottom = std::max(bottom, y);
         }
         const int twice = 2 * error;
-        if (twice >= spanY) {
+        if (twice >= spanY + tieX) {
             error += spanY;
             x += stepX;
         }
-        if (twice <= spanX) {
+        if (twice <= spanX - tieY) {
             error += spanX;
             y += stepY;
         }

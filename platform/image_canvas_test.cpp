@@ -54,6 +54,11 @@ TEST(ImageCanvas, DrawsFromTheStartAndLeavesOutTheEnd) {
         {"upwards keeps its start", 7, 9, 7, 6, {{7, 9}, {7, 8}, {7, 7}}},
         {"diagonal", 1, 1, 4, 4, {{1, 1}, {2, 2}, {3, 3}}},
         {"steep, one pixel per row", 0, 0, 1, 3, {{0, 0}, {0, 1}, {1, 2}}},
+        // Halfway between two pixels, GDI takes the one above or to the left.
+        {"a tie takes the row above", 0, 0, 4, 2, {{0, 0}, {1, 0}, {2, 1}, {3, 1}}},
+        {"and does so drawn backwards", 4, 2, 0, 0, {{4, 2}, {3, 1}, {2, 1}, {1, 0}}},
+        {"a tie takes the column to the left", 0, 0, 2, 4, {{0, 0}, {0, 1}, {1, 2}, {1, 3}}},
+        {"and does so drawn backwards", 2, 4, 0, 0, {{2, 4}, {1, 3}, {1, 2}, {0, 1}}},
         {"zero length draws nothing", 3, 3, 3, 3, {}},
         {"outside the image is skipped", -2, 0, 2, 0, {{0, 0}, {1, 0}}},
         {"wholly outside draws nothing", -30, -30, -10, -20, {}},
@@ -67,11 +72,11 @@ TEST(ImageCanvas, WritesThePenColourAndReportsWhatItTouched) {
     ImageCanvas canvas(image, [&] { return WholeImage(image); });
     canvas.SetPenColor(0x00336699);  // 0x00BBGGRR
     canvas.MoveTo(10, 20);
-    canvas.LineTo(14, 22);
+    canvas.LineTo(14, 22);  // its last pixel is (13, 21): a tie, taken in the row above
     canvas.MoveTo(30, 5);
     canvas.LineTo(31, 5);
     EXPECT_EQ(image.pixel(10, 20), qRgb(0x99, 0x66, 0x33));
-    EXPECT_EQ(canvas.TakeTouchedRect(), QRect(QPoint(10, 5), QPoint(30, 22)));
+    EXPECT_EQ(canvas.TakeTouchedRect(), QRect(QPoint(10, 5), QPoint(30, 21)));
     EXPECT_TRUE(canvas.TakeTouchedRect().isEmpty());
     canvas.MoveTo(-5, -5);
     canvas.LineTo(-1, -1);

@@ -27,7 +27,9 @@ struct IniLine {
     std::size_t valueEnd;
 };
 
-// The lines of `text`, split at "\n" with a "\r" before it belonging to the line end.
+// The lines of `text`. A line ends at "\n", and one "\r" right before it belongs
+// to the line end; every other "\r", one at the very end of the text included,
+// is an ordinary byte of its line, as a NUL is.
 std::vector<IniLine> SplitIniLines(std::string_view text);
 
 }  // namespace veltra

@@ -76,8 +76,11 @@ std::string WithIniValue(std::string_view text, std::string_view section, std::s
     const std::string_view lineEnd = LineEndOf(text, lines);
     const std::size_t at = placeForNewKey ? placeForNewKey->end : text.size();
     std::string changed(text.substr(0, at));
-    // The line before the new ones may be the last, without a line end of its own.
-    if (!changed.empty() && changed.back() != '\n') changed.append(lineEnd);
+    // The line before the new ones may be the last, without a line end of its
+    // own. A CR at its end is a byte of that line, and a LF alone after it would
+    // make the pair a line end and take the CR away, so it gets a CR LF instead.
+    if (!changed.empty() && changed.back() != '\n')
+        changed.append(changed.back() == '\r' ? "\r\n" : lineEnd);
     if (!placeForNewKey) changed.append("[").append(section).append("]").append(lineEnd);
     changed.append(key).append("=").append(value).append(lineEnd);
     changed.append(text.substr(at));

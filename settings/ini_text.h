@@ -17,7 +17,8 @@ std::string FindIniValue(std::string_view text, std::string_view section, std::s
 // otherwise a new line goes after the last line of the first such section that
 // is neither blank nor a comment (right after its header when it has none),
 // or, without the section, a new section goes at the end. New lines end the
-// way the text's first line does.
+// way the text's first ended line does; a last line without a line end gets
+// one and keeps every byte of its own, a "\r" at its end included.
 std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
                          std::string_view value);
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 
 namespace veltra {
 namespace {
@@ -75,11 +76,53 @@ TEST(WithIniValue, ChangesOrAddsOneLineAndKeepsEveryOtherByte) {
         {"a section without its closing bracket is another", "[VELTRA\nSpeed=5\n",
          "[VELTRA\nSpeed=5\n[VELTRA]\nSpeed=20\n"},
         {"a key before any section is another", "Speed=5\n", "Speed=5\n[VELTRA]\nSpeed=20\n"},
+        {"a CR that ends the last line stays in it", "[VELTRA]\ndx=7\r",
+         "[VELTRA]\ndx=7\r\r\nSpeed=20\n"},
     };
     for (const auto& c : cases) {
         const std::string after = WithIniValue(c.before, "VELTRA", "Speed", "20");
         EXPECT_EQ(after, c.after) << c.name;
         EXPECT_EQ(FindIniValue(after, "VELTRA", "Speed"), "20") << c.name;
+    }
+}
+
+// Texts whose bytes around the line ends once made a write of one key change
+// what another key read: a CR ending the last line became part of the line end
+// that the write put after it.
+TEST(WithIniValue, AWriteChangesNothingThatAnotherKeyReads) {
+    struct Case {
+        const char* name;
+        std::string text;
+    };
+    const Case cases[] = {
+        {"a value ending in a CR at the end of the text", "[VELTRA]\ndx=7\r"},
+        {"blanks, tabs and a CR after the last value", "[VELTRA]\n\tdx\t=\t1\t\r"},
+        {"a value that is a CR alone", "[VELTRA]\ndx=\t\r"},
+        {"a CR inside the last line", "[VELTRA]\r\nSpeed=10\rInterval=6\r"},
+        {"a CR at the end of a last header", "[VELTRA]\r"},
+        {"a CR after a section's last key, then another section",
+         "[VELTRA]\ndx=7\r\r\n[Other]\ndx=5\r"},
+        {"a NUL before a CR at the end", "[VELTRA]\ndx=7\0\r"s},
+        {"a CR before a CR LF", "[VELTRA]\r\ndx=7\r\r\nSpeed=1\r\r\n"},
+    };
+    struct Name {
+        const char* section;
+        const char* key;
+    };
+    const Name names[] = {{"VELTRA", "dx"}, {"VELTRA", "Speed"}, {"VELTRA", "Interval"},
+                          {"Other", "dx"},  {"Other", "Speed"},  {"New", "dx"}};
+    for (const auto& c : cases) {
+        for (const Name& written : names) {
+            const std::string after = WithIniValue(c.text, written.section, written.key, "20");
+            for (const Name& read : names) {
+                const bool same = std::string_view(read.section) == written.section &&
+                                  std::string_view(read.key) == written.key;
+                EXPECT_EQ(FindIniValue(after, read.section, read.key),
+                          same ? "20" : FindIniValue(c.text, read.section, read.key))
+                    << c.name << ": wrote " << written.section << "/" << written.key
+                    << ", read " << read.section << "/" << read.key;
+            }
+        }
     }
 }
 

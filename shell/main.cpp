@@ -1,35 +1,71 @@
 // The program's start: the title, the one-instance rule, the mode that the
-// first argument chooses, one form, and the message loop until it closes.
+// first argument chooses, where the saver draws, one form, and the message
+// loop until it closes.
+#include <cstdio>
+#include <cstdlib>
 #include <exception>
+#include <memory>
+#include <optional>
 
 #include "application.h"
 #include "config_form.h"
 #include "first_argument.h"
-#include "qt_main_form.h"
+#include "host_window.h"
 #include "module_identity.h"
 #include "platform_start.h"
+#include "qt_hosted_form.h"
+#include "qt_main_form.h"
+#include "saver_placement.h"
 #include "single_instance.h"
+#include "termination_signals.h"
 
 namespace veltra {
 namespace {
 
 int Start(int argc, char** argv) {
+    const StartMode mode = ModeOf(SwitchText(FirstArgument(CommandLineText(argc, argv))));
+    SaverPlacement placement;
+    if (mode == StartMode::Saver) {
+        const auto asked = PlacementOf(argc, argv, std::getenv("XSCREENSAVER_WINDOW"));
+        if (const auto* error = std::get_if<std::string>(&asked)) {
+            std::fprintf(stderr, "veltra: %s\n", error->c_str());
+            return 1;
+        }
+        placement = std::get<SaverPlacement>(asked);
+        EndOnTerminationSignals();
+    }
+
     // Held until the process ends, past the destruction of the form. Asked
     // before the window system is reached, so that a refused start touches
-    // nothing at all, a missing display included.
-    static const SingleInstance instance;
-    if (instance.AnotherInstanceRuns()) return 0;
+    // nothing at all, a missing display included. A saver in a host's window
+    // takes no part: a host may run one on every monitor, and its preview
+    // beside the settings dialog.
+    static std::optional<SingleInstance> instance;
+    if (placement.kind == SaverPlacement::Kind::OwnWindow) {
+        instance.emplace();
+        if (instance->AnotherInstanceRuns()) return 0;
+    }
 
     const auto platform = StartPlatform(argc > 0 ? argv[0] : nullptr);
+    std::unique_ptr<HostWindow> host;  // outlives the form drawn inside it
     Application application;
     application.SetTitle(QString::fromUtf8(kApplicationTitle));
 
-    const std::string switchText = SwitchText(FirstArgument(CommandLineText(argc, argv)));
     try {
-        if (ModeOf(switchText) == StartMode::Configuration) {
+        if (mode == StartMode::Configuration) {
             application.CreateForm<TConfForm>();
-        } else {
+        } else if (placement.kind == SaverPlacement::Kind::OwnWindow) {
             application.CreateForm<QtMainForm>();
+        } else {
+            const uint32_t id = placement.kind == SaverPlacement::Kind::RootWindow
+                                    ? HostWindow::RootWindowId()
+                                    : placement.window;
+            host = HostWindow::Open(id);
+            if (!host) {
+                std::fprintf(stderr, "veltra: there is no window 0x%x to draw in\n", id);
+                return 1;
+            }
+            application.CreateForm<QtHostedForm>(*host);
         }
     } catch (const std::exception& error) {
         // The form could not be built at all; there is nothing to run.

@@ -9,7 +9,7 @@ set(CPACK_PACKAGE_DESCRIPTION
     "Covers the screen in black and animates a turning, gliding wire-frame\n\
 dodecahedron whose edges cycle through five colours; a small dialog with\n\
 Japanese labels edits its six settings. Run it as the X screen saver with\n\
-xss-lock.")
+xss-lock, or as one of the programs of XScreenSaver or mate-screensaver.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Veltra developers")
@@ -18,5 +18,6 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # from dpkg-shlibdeps; the dialog's Japanese face is found at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
-set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xss-lock")
+# Any one of them starts it when the screen is idle.
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xss-lock | xscreensaver | mate-screensaver")
 include(CPack)

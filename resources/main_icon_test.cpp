@@ -3,14 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
-#include <QImageReader>
 
 namespace veltra {
 namespace {
 
-TEST(MainIcon, CarriesTheSixImagesOfTheIconGroupInOrder) {
-    MainIcon();  // registers the resource
-    QFile file(":/icons/MAINICON.ico");
+// The icon group as installed beside the program, written by make_icon.
+const QString kGroupFile = QStringLiteral(VELTRA_ICON_DIR "/MAINICON.ico");
+
+TEST(MainIcon, TheGroupFileCarriesTheSixImagesInOrder) {
+    QFile file(kGroupFile);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QByteArray bytes = file.readAll();
     struct Image {
@@ -26,12 +27,16 @@ TEST(MainIcon, CarriesTheSixImagesOfTheIconGroupInOrder) {
     }
 }
 
-TEST(MainIcon, OffersEachSizeToTheWindows) {
+TEST(MainIcon, OffersTheWindowsWhatTheGroupFileOffers) {
+    const QIcon group(kGroupFile);
     const QIcon icon = MainIcon();
-    ASSERT_FALSE(icon.isNull());
-    const QList<QSize> sizes = icon.availableSizes();
-    for (int size : {16, 32, 48})
-        EXPECT_TRUE(sizes.contains(QSize(size, size))) << size;
+    ASSERT_EQ(icon.availableSizes(), group.availableSizes());
+    ASSERT_EQ(icon.availableSizes(), QList<QSize>({{32, 32}, {16, 16}, {48, 48}}));
+    for (const QSize& size : icon.availableSizes()) {
+        const QImage want = group.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(icon.pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32), want)
+            << size.width() << " pixels";
+    }
 }
 
 }  // namespace

@@ -70,8 +70,10 @@ void SummaryReporter::Finalize() {
     }
     if (frame && sine && cosine)
         Row(table_, "ISin, ICos",
-            Duration(sine->nanoseconds) + ", " + Duration(cosine->nanoseconds) + " a call",
-            "four calls in every StepFrame of " + Duration(frame->nanoseconds));
+            Duration(sine->nanoseconds) + ", " + Duration(cosine->nanoseconds) + " a call, " +
+                Format("%.1f %% of a frame for the two of each",
+                       100 * 2 * (sine->nanoseconds + cosine->nanoseconds) / frame->nanoseconds),
+            "a whole StepFrame, " + Duration(frame->nanoseconds));
     if (frame && projection)
         Row(table_, "Projection of the 20 vertices",
             Duration(projection->nanoseconds) + ", " +

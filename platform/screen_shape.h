@@ -1,20 +1,49 @@
 #pragma once
 
+#include <QList>
+#include <QObject>
 #include <QRect>
 #include <QSize>
+#include <QTimer>
+#include <functional>
+
+class QScreen;
 
 namespace veltra {
 
-// What the saver window needs of the screen it covers: where the screen lies in
-// logical pixels, and how many device pixels make one logical pixel.
+// Where a window lies in logical pixels, and how many device pixels make one
+// logical pixel. For one of Qt's screens the top-left corner is the same in both
+// units, and only the size is scaled.
 struct ScreenShape {
     QRect geometry;
     qreal devicePixelRatio = 1;
 
     QSize DeviceSize() const { return (QSizeF(geometry.size()) * devicePixelRatio).toSize(); }
+    QRect DeviceRect() const { return QRect(geometry.topLeft(), DeviceSize()); }
 };
 
-// The primary screen as it stands; empty when there is none.
-ScreenShape PrimaryScreenShape();
+// The desktop that the saver covers: the bounding rectangle of all the screens,
+// primary first, in device pixels. The result is the logical geometry that a
+// window must take to cover exactly that rectangle, with the ratio Qt will draw
+// it at: Qt converts a window's geometry through the screen that holds its
+// centre, around that screen's corner. Empty when there are no screens.
+ScreenShape DesktopShapeOf(const QList<ScreenShape>& screens);
+
+// The desktop as the window system has it now.
+ScreenShape DesktopShape();
+
+// Calls `changed` when the desktop may have taken another shape: a screen added
+// or removed, or one of them moved, resized or given another ratio. A burst of
+// such news, as one monitor plugged in brings, makes one call, from the event
+// loop once the burst is over.
+class DesktopWatch : public QObject {
+public:
+    explicit DesktopWatch(std::function<void()> changed);
+
+private:
+    void Watch(QScreen* screen);
+
+    QTimer settle_;
+};
 
 }  // namespace veltra

@@ -34,7 +34,7 @@ protected:
     }
     // Shown on the whole screen and painted, as the message loop does first.
     QtMainForm* ShownSaver() {
-        QtMainForm* saver = CreateSaver(PrimaryScreenShape());
+        QtMainForm* saver = CreateSaver(DesktopShape());
         saver->show();
         QCoreApplication::processEvents();
         return saver;

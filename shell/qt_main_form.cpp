@@ -12,7 +12,8 @@ QtMainForm::QtMainForm(Application& application, TickSource& ticks, ScreenShape 
     : QtSaverWindow(application, ticks), screen_(screen), pointer_(QCursor::pos()) {
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowIcon(MainIcon());
-    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // No window manager may keep the window to one monitor or under its panels.
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::BypassWindowManagerHint);
     // Movements without a button held count too.
     setMouseTracking(true);
 }
@@ -24,6 +25,11 @@ void QtMainForm::Maximize() {
     setWindowState(Qt::WindowFullScreen);
     // The window and its backing store exist from creation on, hidden until the loop shows them.
     create();
+}
+
+void QtMainForm::FollowDesktop() {
+    screen_ = DesktopShape();
+    setGeometry(screen_.geometry);
 }
 
 void QtMainForm::ShowCursor(bool show) { veltra::ShowCursor(show); }

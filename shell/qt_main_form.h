@@ -8,14 +8,14 @@
 
 namespace veltra {
 
-// The saver's own window on Qt: frameless, over the whole screen, the pointer
-// hidden. It hands TMainForm its input and its system commands: a key, a left
-// click or a late mouse movement ends it.
+// The saver's own window on Qt: frameless, over the whole desktop (every
+// monitor), the pointer hidden. It hands TMainForm its input and its system commands: a
+// key, a left click or a late mouse movement ends it.
 class QtMainForm : public QtSaverWindow {
 public:
     // The tick source and the screen are there for tests to replace.
     explicit QtMainForm(Application& application, TickSource& ticks = SystemTicks(),
-                        ScreenShape screen = PrimaryScreenShape());
+                        ScreenShape screen = DesktopShape());
     ~QtMainForm() override { Form().FormDestroy(); }
 
     void WMSysCommand(SysCommandMessage& message) { Form().WMSysCommand(message); }
@@ -30,8 +30,12 @@ private:
     void Maximize() override;
     void ShowCursor(bool show) override;
     DesktopSize ScreenSize() override;
+    // A monitor came or went: the window covers the new desktop, black, and
+    // the solid goes on from where it is.
+    void FollowDesktop();
 
     ScreenShape screen_;
+    DesktopWatch desktopWatch_{[this] { FollowDesktop(); }};
     bool leftPressed_ = false;
     QPoint pointer_;  // where the pointer was last seen, in global coordinates
 };

@@ -1,0 +1,27 @@
+# Sourced by the end-to-end tests after xvfb_session.sh: a desktop of two
+# monitors side by side, each 1024 x 768, as a nested Xephyr with two heads in
+# the test's Xvfb. Qt learns of monitors through RandR, so the two heads are
+# announced there as well.
+#
+#   start_two_monitors     # DISPLAY is then the Xephyr, OUTER_DISPLAY the Xvfb around it
+#   remove_right_monitor   # the desktop shrinks to the left head
+#   add_right_monitor      # and grows again
+
+start_two_monitors() {
+    start_xvfb 2048x768
+    OUTER_DISPLAY=$DISPLAY
+    Xephyr -displayfd 4 +xinerama -screen 1024x768+0+0 -screen 1024x768+1024+0 \
+        -nolisten tcp -noreset 4>"$SESSION_DIR/xephyr-display" 2>"$SESSION_DIR/xephyr.log" &
+    wait_until "Xephyr did not start" test -s "$SESSION_DIR/xephyr-display"
+    export DISPLAY=":$(head -n 1 "$SESSION_DIR/xephyr-display")"
+    xrandr --setmonitor left 1024/271x768/203+0+0 default >/dev/null 2>&1
+    add_right_monitor
+}
+
+add_right_monitor() {
+    xrandr --setmonitor right 1024/271x768/203+1024+0 none >/dev/null 2>&1
+}
+
+remove_right_monitor() {
+    xrandr --delmonitor right >/dev/null 2>&1
+}

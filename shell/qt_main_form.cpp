@@ -25,6 +25,7 @@ void QtMainForm::Maximize() {
     setWindowState(Qt::WindowFullScreen);
     // The window and its backing store exist from creation on, hidden until the loop shows them.
     create();
+    if (!hold_) hold_.emplace(*windowHandle());
 }
 
 void QtMainForm::FollowDesktop() {

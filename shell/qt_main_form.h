@@ -1,15 +1,18 @@
 #pragma once
 
 #include <QPoint>
+#include <optional>
 
 #include "qt_saver_window.h"
+#include "screen_hold.h"
 #include "screen_shape.h"
 #include "tick_count.h"
 
 namespace veltra {
 
 // The saver's own window on Qt: frameless, over the whole desktop (every
-// monitor), the pointer hidden. It hands TMainForm its input and its system commands: a
+// monitor), above every other window with the keyboard and the pointer held,
+// the pointer hidden. It hands TMainForm its input and its system commands: a
 // key, a left click or a late mouse movement ends it.
 class QtMainForm : public QtSaverWindow {
 public:
@@ -36,6 +39,7 @@ private:
 
     ScreenShape screen_;
     DesktopWatch desktopWatch_{[this] { FollowDesktop(); }};
+    std::optional<ScreenHold> hold_;
     bool leftPressed_ = false;
     QPoint pointer_;  // where the pointer was last seen, in global coordinates
 };

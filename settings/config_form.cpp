@@ -2,17 +2,15 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QScrollBar>
 
 #include "application.h"
 #include "dialog_face.h"
 #include "horizontal_arrow_keys.h"
 #include "main_icon.h"
-#include "saver_settings.h"
 
 namespace veltra {
 
-TConfForm::TConfForm(Application& application) : application_(application) {
+QtConfForm::QtConfForm(Application& application) : application_(application), form_(*this) {
     SubstituteDialogFace();
     setupUi(this);
     // The first control in the tab order has the focus when the window opens;
@@ -29,30 +27,14 @@ TConfForm::TConfForm(Application& application) : application_(application) {
             [this] { application_.RunGuarded([this] { btnCancelClick(); }); });
 }
 
-void TConfForm::FormCreate() {
-    const SaverSettings settings = ReadSaverSettings(ProfileFile(kSettingsFileName));
-    Bardx->setValue(settings.dx);
-    Bardy->setValue(settings.dy);
-    Bardt1->setValue(settings.dt1);
-    bardt2->setValue(settings.dt2);
-    BarSpeed->setValue(settings.Speed);
-    BarColor->setValue(settings.Interval);
+QScrollBar* QtConfForm::Bar(SettingsBar bar) const {
+    QScrollBar* const bars[] = {Bardx, Bardy, Bardt1, bardt2, BarSpeed, BarColor};
+    return bars[static_cast<int>(bar)];
 }
 
-void TConfForm::btnOKClick() {
+int16_t QtConfForm::BarPosition(SettingsBar bar) {
     // The bars' ranges lie within 16 bits, so the narrowing keeps every value.
-    const SaverSettings shown{
-        .dx = static_cast<int16_t>(Bardx->value()),
-        .dy = static_cast<int16_t>(Bardy->value()),
-        .dt1 = static_cast<int16_t>(Bardt1->value()),
-        .dt2 = static_cast<int16_t>(bardt2->value()),
-        .Speed = static_cast<int16_t>(BarSpeed->value()),
-        .Interval = static_cast<int16_t>(BarColor->value()),
-    };
-    WriteSaverSettings(ProfileFile(kSettingsFileName), shown);
-    close();
+    return static_cast<int16_t>(Bar(bar)->value());
 }
-
-void TConfForm::btnCancelClick() { close(); }
 
 }  // namespace veltra

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "application.h"
+#include "conf_form.h"
 #include "config_form.h"
 #include "dialog_face.h"
 #include "main_icon.h"
@@ -52,14 +53,17 @@ const Control kLayout[] = {
     {"BarColor", "QScrollBar", 65, 188, 140, 21, "", 0},
 };
 
-struct BarRange {
+// The ranges are the dialog's behaviour's (conf_form.h), which every host shares.
+struct BarStart {
     const char* name;
-    int minimum, maximum, position;  // the position before FormCreate: the default
+    SettingsBar bar;
+    int position;  // the position before FormCreate: the default
 };
 
-const BarRange kBarRanges[] = {
-    {"Bardx", 0, 10, 4},     {"Bardy", 0, 10, 4},     {"Bardt1", 0, 10, 3},
-    {"bardt2", 0, 10, 1},    {"BarSpeed", 2, 50, 10}, {"BarColor", 5, 5000, 500},
+const BarStart kBars[] = {
+    {"Bardx", SettingsBar::dx, 4},         {"Bardy", SettingsBar::dy, 4},
+    {"Bardt1", SettingsBar::dt1, 3},       {"bardt2", SettingsBar::dt2, 1},
+    {"BarSpeed", SettingsBar::Speed, 10},  {"BarColor", SettingsBar::Interval, 500},
 };
 
 const char* const kTabOrder[] = {"btnCancel", "btnOK",  "Bardx",    "Bardy",
@@ -78,7 +82,7 @@ protected:
     ConfFormLayoutTest() : form_(application_) { form_.ensurePolished(); }
 
     Application application_;
-    TConfForm form_;
+    QtConfForm form_;
 };
 
 TEST_F(ConfFormLayoutTest, IsAFixedWindowCaptionedVeltraWithTheProgramsIcon) {
@@ -139,13 +143,13 @@ TEST_F(ConfFormLayoutTest, ButtonsAreNeitherDefaultNorCancel) {
 }
 
 TEST_F(ConfFormLayoutTest, BarsAreHorizontalWithStepsOfOne) {
-    for (const BarRange& expected : kBarRanges) {
+    for (const BarStart& expected : kBars) {
         const auto* bar = form_.findChild<QScrollBar*>(expected.name);
         ASSERT_NE(bar, nullptr) << expected.name;
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(bar->orientation(), Qt::Horizontal);
-        EXPECT_EQ(bar->minimum(), expected.minimum);
-        EXPECT_EQ(bar->maximum(), expected.maximum);
+        EXPECT_EQ(bar->minimum(), RangeOf(expected.bar).Min);
+        EXPECT_EQ(bar->maximum(), RangeOf(expected.bar).Max);
         EXPECT_EQ(bar->value(), expected.position);
         EXPECT_EQ(bar->singleStep(), 1);
         EXPECT_EQ(bar->pageStep(), 1);

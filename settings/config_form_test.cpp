@@ -23,7 +23,7 @@ namespace {
 // dt2, Speed, Interval.
 using BarPositions = std::array<int, 6>;
 
-BarPositions PositionsOf(const TConfForm& form) {
+BarPositions PositionsOf(const QtConfForm& form) {
     return {form.Bardx->value(),  form.Bardy->value(),    form.Bardt1->value(),
             form.bardt2->value(), form.BarSpeed->value(), form.BarColor->value()};
 }
@@ -54,8 +54,8 @@ protected:
 
     // The dialog as the program opens it: created by the application, which
     // runs FormCreate, then shown and given the keyboard.
-    TConfForm* OpenDialog() {
-        TConfForm* form = application_.CreateForm<TConfForm>();
+    QtConfForm* OpenDialog() {
+        QtConfForm* form = application_.CreateForm<QtConfForm>();
         form->show();
         form->activateWindow();
         EXPECT_TRUE(QTest::qWaitForWindowActive(form));
@@ -87,7 +87,7 @@ TEST_F(ConfFormTest, BarsShowTheFileClampedIntoTheirRanges) {
     for (const Case& c : cases) {
         std::filesystem::remove(PathOf(kSettingsFileName));
         if (c.file) WriteText(kSettingsFileName, c.file);
-        TConfForm form(application_);
+        QtConfForm form(application_);
         form.FormCreate();
         EXPECT_EQ(PositionsOf(form), c.shown) << (c.file ? c.file : "no file");
     }
@@ -95,7 +95,7 @@ TEST_F(ConfFormTest, BarsShowTheFileClampedIntoTheirRanges) {
 
 TEST_F(ConfFormTest, OkWritesAllSixValuesShownAndCloses) {
     WriteText(kSettingsFileName, "[VELTRA]\ndx=25\ndt1=abc\nInterval=99999\n");
-    TConfForm* form = OpenDialog();
+    QtConfForm* form = OpenDialog();
     form->BarSpeed->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
     QTest::mouseClick(form->btnOK, Qt::LeftButton);
@@ -108,14 +108,14 @@ TEST_F(ConfFormTest, OkWritesAllSixValuesShownAndCloses) {
 TEST_F(ConfFormTest, CancelAndTheWindowsCloseWriteNothing) {
     struct Case {
         const char* way;
-        void (*close)(TConfForm&);
+        void (*close)(QtConfForm&);
     };
     const Case cases[] = {
-        {"the cancel button", [](TConfForm& f) { QTest::mouseClick(f.btnCancel, Qt::LeftButton); }},
-        {"the window's close", [](TConfForm& f) { f.close(); }},
+        {"the cancel button", [](QtConfForm& f) { QTest::mouseClick(f.btnCancel, Qt::LeftButton); }},
+        {"the window's close", [](QtConfForm& f) { f.close(); }},
     };
     for (const Case& c : cases) {
-        TConfForm* form = OpenDialog();
+        QtConfForm* form = OpenDialog();
         for (QScrollBar* bar : form->findChildren<QScrollBar*>()) {
             bar->triggerAction(QAbstractSlider::SliderToMaximum);
         }
@@ -126,7 +126,7 @@ TEST_F(ConfFormTest, CancelAndTheWindowsCloseWriteNothing) {
 }
 
 TEST_F(ConfFormTest, APageStepMovesABarByOne) {
-    TConfForm* form = OpenDialog();
+    QtConfForm* form = OpenDialog();
     for (QScrollBar* bar : form->findChildren<QScrollBar*>()) {
         const std::string name = bar->objectName().toStdString();
         // A click in the groove beside the thumb is a page step.
@@ -150,7 +150,7 @@ TEST_F(ConfFormTest, KeysMoveTheFocusedBarByLineAndPageStepsOfOneOrToAnEnd) {
         {Qt::Key_Down, kForward},  {Qt::Key_PageUp, kBack},     {Qt::Key_PageDown, kForward},
         {Qt::Key_Home, kToStart},  {Qt::Key_End, kToEnd},
     };
-    TConfForm* form = OpenDialog();
+    QtConfForm* form = OpenDialog();
     for (QScrollBar* bar : {form->Bardx, form->BarColor}) {
         bar->setFocus();
         const int from = (bar->minimum() + bar->maximum()) / 2;
@@ -167,7 +167,7 @@ TEST_F(ConfFormTest, KeysMoveTheFocusedBarByLineAndPageStepsOfOneOrToAnEnd) {
 
 // Also where no window manager activates the window, so Enter presses cancel.
 TEST_F(ConfFormTest, OpensWithTheFocusOnTheFirstControlInTabOrder) {
-    TConfForm* form = application_.CreateForm<TConfForm>();
+    QtConfForm* form = application_.CreateForm<QtConfForm>();
     form->show();
     EXPECT_EQ(form->focusWidget(), form->btnCancel);
 }
@@ -188,7 +188,7 @@ TEST_F(ConfFormTest, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
     };
     for (const Case& c : cases) {
         const std::string what = c.focused + (" " + QKeySequence(c.key).toString().toStdString());
-        TConfForm* form = OpenDialog();
+        QtConfForm* form = OpenDialog();
         auto* focused = form->findChild<QWidget*>(c.focused);
         focused->setFocus();
         ASSERT_EQ(QApplication::focusWidget(), focused) << what;
@@ -202,7 +202,7 @@ TEST_F(ConfFormTest, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
 }
 
 TEST_F(ConfFormTest, AFailedWriteReportsOnceAndLeavesTheDialogAsItWas) {
-    TConfForm* form = OpenDialog();
+    QtConfForm* form = OpenDialog();
     form->Bardx->setValue(7);
     const BarPositions shown = PositionsOf(*form);
     // A configuration directory that is a plain file can hold no settings file.

@@ -53,7 +53,7 @@ int Start(int argc, char** argv) {
 
     try {
         if (mode == StartMode::Configuration) {
-            application.CreateForm<TConfForm>();
+            application.CreateForm<QtConfForm>();
         } else if (placement.kind == SaverPlacement::Kind::OwnWindow) {
             application.CreateForm<QtMainForm>();
         } else {

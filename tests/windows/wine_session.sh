@@ -1,0 +1,33 @@
+# Sourced by each Windows test: the test's own Xvfb (xvfb_session.sh), and the
+# Windows program under Wine in it, with the Wine prefix that the test run
+# shares (made by make_wine_prefix.sh). The tests take turns with the prefix,
+# and each ends its Wine server: Wine's display settings follow the X server
+# that the server's first program met.
+#
+#   start_xvfb 640x480
+#   start_scr /s                 # sets VELTRA_PID, as start_veltra does
+#   expect_exit 0 "after a key"
+#   "$APPDATA_DIR/VELTRA.INI"    # the settings file, where the program keeps it
+#
+# Without build-windows/veltra.scr (script/setup builds it) the test is skipped.
+here=$(dirname "${BASH_SOURCE[0]}")
+if [ ! -f "${VELTRA_SCR:-}" ]; then
+    echo "SKIP: no Windows program at '${VELTRA_SCR:-}'; script/setup builds it"
+    exit 77
+fi
+source "$here/../xvfb_session.sh"
+source "$here/../veltra_process.sh"
+source "$here/wine.sh"
+
+export WINEPREFIX=$VELTRA_WINE_PREFIX
+APPDATA_DIR="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
+
+end_wine() {
+    "$WINESERVER" -k 2>/dev/null || true
+    end_session
+}
+trap end_wine EXIT
+
+start_scr() {
+    VELTRA=$WINE start_veltra "$VELTRA_SCR" "$@"
+}

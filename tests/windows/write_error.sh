@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# When %APPDATA%\VELTRA.INI is read-only, OK shows one error box captioned
+# "Veltra Screen Saver", leaves the file as it was and the dialog open; the
+# cancel button then ends the program with exit code 0.
+source "$(dirname "$0")/wine_session.sh"
+start_xvfb 640x480
+ini="$APPDATA_DIR/VELTRA.INI"
+mkdir -p "$APPDATA_DIR"
+printf '[VELTRA]\r\ndx=7\r\n' >"$ini"
+chmod a-w "$ini"
+before=$(md5sum <"$ini")
+
+start_scr /c
+dialog=$(wait_for_window Veltra)
+xdotool mousemove --window "$dialog" 66 331 click 1   # OK, at 33,321, 66x21
+box=$(wait_for_window "Veltra Screen Saver")
+screenshot "$SESSION_DIR/error-box.png"
+
+boxes=$(xdotool search --onlyvisible --name '^Veltra Screen Saver$' | wc -l)
+[ "$boxes" -eq 1 ] || fail "$boxes error boxes instead of one"
+[ "$(md5sum <"$ini")" = "$before" ] || fail "the read-only file changed: $(cat "$ini")"
+
+# Keys go to the window under the pointer: Enter presses the box's one button.
+eval "$(xdotool getwindowgeometry --shell "$box")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) key Return
+wait_until "the error box stayed" sh -c "! xdotool search --onlyvisible --name '^Veltra Screen Saver\$' >/dev/null"
+expect_running "after the error box"
+visible_window Veltra >/dev/null || fail "the dialog closed after a failed write"
+
+xdotool mousemove --window "$dialog" 164 331 click 1   # cancel, at 131,321, 66x20
+expect_exit 0 "after cancel"
+[ "$(md5sum <"$ini")" = "$before" ] || fail "cancel changed the file"

@@ -1,0 +1,65 @@
+// The steps of a file replacement on Windows: the C run time's descriptors for
+// the temporary file, and the system's own replacement for the last step.
+// Paths are UTF-8, as everywhere in the program.
+#include "file_replace_steps.h"
+
+#include <fcntl.h>
+#include <io.h>
+#include <share.h>
+#include <sys/stat.h>
+#include <windows.h>
+
+#include <cerrno>
+#include <random>
+
+#include "wide_text.h"
+
+namespace veltra {
+
+int FileReplaceSteps::CreateTemporary(std::string& pathTemplate) {
+    static constexpr char kLetters[] = "abcdefghijklmnopqrstuvwxyz0123456789";
+    static std::minstd_rand choose(std::random_device{}());
+    const std::size_t suffix = pathTemplate.size() - 6;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        for (std::size_t i = suffix; i < pathTemplate.size(); ++i) {
+            pathTemplate[i] = kLetters[choose() % (sizeof kLetters - 1)];
+        }
+        int fd = -1;
+        // Exclusive, so that nothing already there is ever opened.
+        const errno_t error =
+            _wsopen_s(&fd, WideText(pathTemplate).c_str(),
+                      _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYRW,
+                      _S_IREAD | _S_IWRITE);
+        if (error == 0) return fd;
+        if (error != EEXIST) return -1;
+    }
+    return -1;
+}
+
+ssize_t FileReplaceSteps::Write(int fd, const char* data, std::size_t size) {
+    return _write(fd, data, static_cast<unsigned>(size));
+}
+
+int FileReplaceSteps::Flush(int fd) { return _commit(fd); }
+
+int FileReplaceSteps::Rename(const std::string& from, const std::string& to) {
+    const std::wstring replacement = WideText(from);
+    const std::wstring replaced = WideText(to);
+    // ReplaceFileW keeps the old file's attributes and access rules, as the
+    // permission bits are kept on Linux; with no old file there is nothing to
+    // keep, and the move is written through before it returns.
+    const bool done =
+        GetFileAttributesW(replaced.c_str()) != INVALID_FILE_ATTRIBUTES
+            ? ReplaceFileW(replaced.c_str(), replacement.c_str(), nullptr,
+                           REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+            : MoveFileExW(replacement.c_str(), replaced.c_str(),
+                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    return done ? 0 : -1;
+}
+
+FileReplaceSteps& SystemFileReplaceSteps() {
+    static FileReplaceSteps steps;
+    return steps;
+}
+
+}  // namespace veltra

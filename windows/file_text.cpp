@@ -1,0 +1,44 @@
+// Reading a settings file on Windows, by the rules of file_text.h.
+#include "file_text.h"
+
+#include <windows.h>
+
+namespace veltra {
+namespace {
+
+// Closes the handle on every way out.
+struct OpenFile {
+    HANDLE handle;
+    ~OpenFile() {
+        if (handle != INVALID_HANDLE_VALUE) CloseHandle(handle);
+    }
+};
+
+}  // namespace
+
+std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
+    // Others may go on reading, writing and replacing the file meanwhile, as a
+    // plain read on Linux allows; what is read is then the text of one moment
+    // or another, as there.
+    const OpenFile opened{CreateFileW(file.c_str(), GENERIC_READ,
+                                      FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr)};
+    if (opened.handle == INVALID_HANDLE_VALUE) {
+        const DWORD error = GetLastError();
+        if (error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND) return std::string();
+        return std::nullopt;  // a folder, a file without read access, ...
+    }
+    // A pipe or a device is no settings file.
+    if (GetFileType(opened.handle) != FILE_TYPE_DISK) return std::nullopt;
+
+    std::string text;
+    char buffer[65536];
+    for (;;) {
+        DWORD count = 0;
+        if (!ReadFile(opened.handle, buffer, sizeof buffer, &count, nullptr)) return std::nullopt;
+        if (count == 0) return text;
+        text.append(buffer, count);
+    }
+}
+
+}  // namespace veltra

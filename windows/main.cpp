@@ -1,0 +1,50 @@
+// The Windows program's start: the title, the one-instance rule, the mode that
+// the first argument chooses, one form, and the message loop until it closes.
+#include <windows.h>
+
+#include <string_view>
+
+#include "first_argument.h"
+#include "instance_mutex.h"
+#include "module_identity.h"
+#include "switch_window.h"
+#include "wide_text.h"
+#include "win_application.h"
+#include "win_conf_form.h"
+
+namespace veltra {
+namespace {
+
+// Creates the form, runs its creation handler and the message loop. A form
+// whose window could not be made at all has nothing to run.
+template <class Form>
+int RunForm(WinApplication& application, Form& form) {
+    if (!form.Window()) return 1;
+    application.RunGuarded(form.Window(), [&] { form.FormCreate(); });
+    return application.Run(form.Window());
+}
+
+int Start(std::string_view commandLine) {
+    WinApplication application;
+    application.SetTitle(WideText(kApplicationTitle));
+
+    const StartMode mode = ModeOf(SwitchText(FirstArgument(commandLine)));
+    // Held until the program ends, past the destruction of the form.
+    const InstanceMutex instance;
+    if (instance.AnotherInstanceRuns()) return 0;
+
+    if (mode == StartMode::Configuration) {
+        WinConfForm form(application, SwitchWindow(commandLine));
+        return RunForm(application, form);
+    }
+    return 0;
+}
+
+}  // namespace
+}  // namespace veltra
+
+// The command line as Windows hands it over, without the program's name: the
+// bytes of the system's code page, which the argument rule reads as bytes.
+int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR commandLine, int) {
+    return veltra::Start(commandLine ? commandLine : "");
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <windows.h>
+
+#include <string_view>
+
+namespace veltra {
+
+// The window that Windows names beside a screen saver's switch, as a decimal
+// handle: after a colon in the first argument ("/c:1234"), or else as the
+// second argument ("/p 1234"). Null when there is none or it is no window.
+HWND SwitchWindow(std::string_view commandLine);
+
+// True when the first argument asks for the small preview that Windows'
+// screen-saver settings show: its second byte is P or p.
+bool AsksForPreview(std::string_view commandLine);
+
+}  // namespace veltra

@@ -1,0 +1,31 @@
+#include "win_application.h"
+
+#include "wide_text.h"
+
+namespace veltra {
+
+int WinApplication::Run(HWND mainForm) {
+    ShowWindow(mainForm, SW_SHOW);
+    UpdateWindow(mainForm);
+    MSG message;
+    for (;;) {
+        // Input, paints and closes are handled here, between two idle calls,
+        // never during one.
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
+            if (dialogWindow_ && IsDialogMessageW(dialogWindow_, &message)) continue;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+        }
+        bool done = true;
+        if (onIdle_) RunGuarded(mainForm, [&] { onIdle_(done); });
+        if (done) WaitMessage();
+    }
+}
+
+void WinApplication::HandleException(const std::exception& error, HWND owner) {
+    const std::wstring text = WideText(error.what()) + L"。";
+    MessageBoxW(owner, text.c_str(), title_.c_str(), MB_OK | MB_ICONSTOP);
+}
+
+}  // namespace veltra

@@ -1,7 +1,7 @@
 // Starts a program on the X display and watches, from outside, what it puts
 // on the screen: the time from exec to its first paint and to its first lit
-// pixel, the period of its flushes after that, its processor use meanwhile,
-// and its peak memory.
+// pixel, the period of its flushes after that, how many of them covered the
+// whole window, its processor use meanwhile, and its peak memory.
 //
 //   launch_probe SECONDS PROGRAM [ARGS...]
 //
@@ -60,13 +60,17 @@ Time ServerTime(Display* display, Window own) {
     return event.xproperty.time;
 }
 
+bool CoversTheWindow(const XDamageNotifyEvent& damage) {
+    return damage.area.width >= damage.geometry.width && damage.area.height >= damage.geometry.height;
+}
+
 // Only what was damaged is fetched, and never the whole window: fetching a
 // whole screen holds the server, which has one thread, for milliseconds of the
 // program's own time. A program that lights its first pixel in a paint of the
 // whole window is seen lit at its next flush.
 bool AnyLitPixel(Display* display, const XDamageNotifyEvent& damage) {
+    if (CoversTheWindow(damage)) return false;
     const XRectangle& area = damage.area;
-    if (area.width >= damage.geometry.width && area.height >= damage.geometry.height) return false;
     XImage* image = XGetImage(display, damage.drawable, area.x, area.y, area.width, area.height,
                               AllPlanes, ZPixmap);
     if (!image) return false;
@@ -122,6 +126,7 @@ struct Watch {
     // From the first lit pixel on: the server time of every flush, flushes
     // within the same millisecond taken as one.
     std::vector<Time> flushes;
+    long wholeWindowFlushes = 0;
     // When the watch began to count processor time, and how much was used by then.
     std::optional<Clock::time_point> since;
     double processorAtSince = 0;
@@ -178,6 +183,7 @@ int main(int argc, char** argv) {
                 XDamageCreate(display, event.xcreatewindow.window, XDamageReportRawRectangles);
             } else if (event.type == damageEvent + XDamageNotify) {
                 const auto& damage = reinterpret_cast<const XDamageNotifyEvent&>(event);
+                if (CoversTheWindow(damage)) ++watch.wholeWindowFlushes;
                 if (!watch.firstPaint) {
                     watch.firstPaint = damage.timestamp;
                     beginWatch();
@@ -224,6 +230,7 @@ int main(int argc, char** argv) {
     PrintFigure("flush_period_median_ms", Median(intervals), "%.0f");
     PrintFigure("flush_period_mean_ms", Mean(intervals), "%.3f");
     PrintFigure("flushes", static_cast<double>(watch.flushes.size()), "%.0f");
+    PrintFigure("whole_window_flushes", static_cast<double>(watch.wholeWindowFlushes), "%.0f");
     PrintFigure("cpu_percent", processorPercent, "%.1f");
     PrintFigure("peak_rss_kib", static_cast<double>(usage.ru_maxrss), "%.0f");
     XCloseDisplay(display);

@@ -8,37 +8,72 @@
 #include <cerrno>
 #include <cstdlib>
 #include <filesystem>
+#include <iostream>
 
 namespace veltra {
+namespace {
 
-SingleInstance::SingleInstance() : SingleInstance(LockFilePath()) {}
-
-SingleInstance::SingleInstance(const std::string& lockFile) {
-    // O_NOFOLLOW: in a shared temporary directory the name may have been
-    // planted as a link to some other file.
-    fd_ = open(lockFile.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd_ < 0) return;
+// The lock file as an open descriptor, or -1 when it is not this user's own
+// private plain file. O_NOFOLLOW: in a shared temporary directory the name may
+// have been planted as a link to some other file; a second hard link would
+// be a file planted in the same way.
+int OpenPrivateFile(const std::string& path) {
+    const int fd = open(path.c_str(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+    if (fd < 0) return -1;
     struct stat status {};
-    if (fstat(fd_, &status) != 0 || status.st_uid != getuid() || !S_ISREG(status.st_mode)) {
-        close(fd_);
-        fd_ = -1;
+    if (fstat(fd, &status) != 0 || !S_ISREG(status.st_mode) || status.st_uid != getuid() ||
+        status.st_nlink != 1) {
+        close(fd);
+        return -1;
+    }
+    return fd;
+}
+
+// A runtime directory in which no one else can plant, remove or replace the
+// lock file: the user's own, writable by no one else.
+bool IsPrivateDirectory(const char* path) {
+    struct stat status {};
+    return path[0] == '/' && stat(path, &status) == 0 && S_ISDIR(status.st_mode) &&
+           status.st_uid == getuid() && (status.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+}  // namespace
+
+SingleInstance::SingleInstance() : SingleInstance(LockFileCandidates()) {}
+
+SingleInstance::SingleInstance(const std::vector<std::string>& lockFiles) {
+    for (const std::string& file : lockFiles) {
+        const int fd = OpenPrivateFile(file);
+        if (fd < 0) continue;
+        if (flock(fd, LOCK_EX | LOCK_NB) == 0) {
+            fd_ = fd;
+        } else if (errno == EWOULDBLOCK) {
+            anotherRuns_ = true;
+            close(fd);
+        } else {
+            close(fd);  // a file system without locks guards nothing
+            continue;
+        }
+        lockFile_ = file;
         return;
     }
-    anotherRuns_ = flock(fd_, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    std::cerr << "veltra: no private lock file could be used, so nothing keeps a second "
+                 "instance from running beside this one\n";
 }
 
 SingleInstance::~SingleInstance() {
     if (fd_ >= 0) close(fd_);
 }
 
-std::string SingleInstance::LockFilePath() {
-    // The runtime directory is the user's own; only an absolute one counts.
+std::vector<std::string> SingleInstance::LockFileCandidates() {
+    std::vector<std::string> candidates;
     const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') return std::string(runtime) + "/veltra.lock";
+    if (runtime && IsPrivateDirectory(runtime)) candidates.push_back(std::string(runtime) + "/veltra.lock");
     std::error_code ignored;
     std::filesystem::path temporary = std::filesystem::temp_directory_path(ignored);
     if (temporary.empty()) temporary = "/tmp";
-    return (temporary / ("veltra-" + std::to_string(getuid()) + ".lock")).string();
+    candidates.push_back((temporary / ("veltra-" + std::to_string(getuid()) + ".lock")).string());
+    return candidates;
 }
 
 }  // namespace veltra

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace veltra {
 
@@ -9,25 +10,35 @@ namespace veltra {
 // the process ends in any way, so a lock is never left stale.
 class SingleInstance {
 public:
-    // Takes the lock on LockFilePath().
+    // Takes the lock on the first of LockFileCandidates() that can be used.
     SingleInstance();
-    explicit SingleInstance(const std::string& lockFile);
+    // Tries the files in order: the first that opens as a private lock file of
+    // this user is the one, whether this instance gets its lock or another
+    // instance holds it. A file that cannot be opened, or is not the user's own
+    // plain file, is passed over.
+    explicit SingleInstance(const std::vector<std::string>& lockFiles);
     ~SingleInstance();
     SingleInstance(const SingleInstance&) = delete;
     SingleInstance& operator=(const SingleInstance&) = delete;
 
-    // True when another instance holds the lock. A lock file that cannot be
-    // opened, or that belongs to another user, guards nothing and refuses
-    // nobody, so that no one else can keep the program from running.
+    // True when another instance holds the lock: this one must end.
     bool AnotherInstanceRuns() const { return anotherRuns_; }
 
-    // $XDG_RUNTIME_DIR/veltra.lock, or, without that directory, a file in the
-    // temporary directory with the user's id in its name.
-    static std::string LockFilePath();
+    // The file whose lock decided, or empty when no candidate could be used.
+    // Then the program runs unguarded rather than not at all: the last place
+    // is a shared temporary directory, and refusing there would let any other
+    // user keep this one's saver from ever starting by planting a file.
+    const std::string& LockFile() const { return lockFile_; }
+
+    // $XDG_RUNTIME_DIR/veltra.lock when that is a directory of this user that
+    // no one else may write to, then a file in the temporary directory with
+    // the user's id in its name.
+    static std::vector<std::string> LockFileCandidates();
 
 private:
     int fd_ = -1;
     bool anotherRuns_ = false;
+    std::string lockFile_;
 };
 
 }  // namespace veltra

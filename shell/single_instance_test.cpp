@@ -4,11 +4,12 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "scoped_environment.h"
 
@@ -17,7 +18,10 @@ namespace {
 
 namespace fs = std::filesystem;
 
-// A private directory for lock files, removed with the test.
+constexpr uid_t kNobody = 65534;
+
+// A private directory for lock files, removed with the test; it is also the
+// temporary directory, where the lock falls back to.
 class SingleInstanceTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -25,8 +29,17 @@ protected:
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
         dir_ = pattern;
     }
-    void TearDown() override { fs::remove_all(dir_); }
-    std::string File(const char* name) const { return (dir_ / name).string(); }
+    void TearDown() override {
+        RemoveRuntimeDirectory();
+        fs::remove_all(dir_);
+    }
+    std::string File(const std::string& name) const { return (dir_ / name).string(); }
+    std::string Fallback() const { return File("veltra-" + std::to_string(getuid()) + ".lock"); }
+    void RemoveRuntimeDirectory() {
+        std::error_code none;
+        fs::permissions(dir_ / "run", fs::perms::owner_all, fs::perm_options::add, none);
+        fs::remove_all(dir_ / "run");
+    }
 
     fs::path dir_;
 };
@@ -34,38 +47,94 @@ protected:
 TEST_F(SingleInstanceTest, ASecondInstanceIsRefusedUntilTheFirstEnds) {
     const std::string lock = File("veltra.lock");
     {
-        SingleInstance first(lock);
+        SingleInstance first({lock});
         EXPECT_FALSE(first.AnotherInstanceRuns());
-        SingleInstance second(lock);
+        SingleInstance second({lock});
         EXPECT_TRUE(second.AnotherInstanceRuns());
         EXPECT_EQ(fs::status(lock).permissions() & fs::perms::all, fs::perms::owner_read | fs::perms::owner_write);
     }
-    SingleInstance afterwards(lock);
+    SingleInstance afterwards({lock});
     EXPECT_FALSE(afterwards.AnotherInstanceRuns()) << "the lock goes with its holder";
 }
 
-TEST_F(SingleInstanceTest, ALinkOrAFileThatCannotBeOpenedGuardsNothing) {
-    const std::string target = File("target"), link = File("veltra.lock");
+// What may lie at the lock file's name: none of it is used, the next candidate is.
+TEST_F(SingleInstanceTest, AFileThatIsNotTheUsersOwnPlainFileIsPassedOver) {
+    const std::string target = File("target");
     std::ofstream(target) << "keep";
-    fs::create_symlink(target, link);
-    SingleInstance first(link);
-    SingleInstance second(link);
-    EXPECT_FALSE(second.AnotherInstanceRuns()) << "a planted link is not followed";
-    EXPECT_FALSE(SingleInstance(File("missing/veltra.lock")).AnotherInstanceRuns());
+    fs::create_symlink(target, File("symlink"));
+    fs::create_hard_link(target, File("hard_link"));
+    fs::create_directory(File("directory"));
+    std::vector<std::string> planted = {"symlink", "hard_link", "directory", "missing/veltra.lock"};
+    if (getuid() == 0) {  // only root can give a file away
+        std::ofstream{File("another_users")};
+        ASSERT_EQ(chown(File("another_users").c_str(), kNobody, kNobody), 0);
+        planted.push_back("another_users");
+    }
+    for (const std::string& name : planted) {
+        SCOPED_TRACE(name);
+        SingleInstance first({File(name), File("next.lock")});
+        EXPECT_EQ(first.LockFile(), File("next.lock"));
+        SingleInstance second({File(name), File("next.lock")});
+        EXPECT_TRUE(second.AnotherInstanceRuns());
+    }
+    std::ifstream kept(target);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(kept), {}), "keep");
 }
 
-TEST_F(SingleInstanceTest, TheLockLivesInTheRuntimeDirectoryOrElseInTheTemporaryOne) {
-    const std::string byUid = "veltra-" + std::to_string(getuid()) + ".lock";
-    ScopedEnvironment temporary("TMPDIR", dir_.c_str());
-    {
-        ScopedEnvironment runtime("XDG_RUNTIME_DIR", (dir_ / "run").c_str());
-        EXPECT_EQ(SingleInstance::LockFilePath(), File("run/veltra.lock"));
-    }
-    for (const std::optional<std::string>& unusable :
-         {std::optional<std::string>(), std::optional<std::string>(""),
-          std::optional<std::string>("relative/run")}) {
-        ScopedEnvironment runtime("XDG_RUNTIME_DIR", unusable);
-        EXPECT_EQ(SingleInstance::LockFilePath(), File(byUid.c_str()));
+// Something another user planted in the shared temporary directory must not
+// keep this user's program from starting: it runs, unguarded.
+TEST_F(SingleInstanceTest, WithNoUsableCandidateTheProgramRunsUnguarded) {
+    fs::create_directory(File("planted"));
+    SingleInstance first({File("planted")});
+    SingleInstance second({File("planted")});
+    EXPECT_FALSE(second.AnotherInstanceRuns());
+    EXPECT_EQ(second.LockFile(), "");
+}
+
+// Whatever XDG_RUNTIME_DIR says, two starts meet at one lock: in the runtime
+// directory when it is the user's private one, or else in the temporary one.
+TEST_F(SingleInstanceTest, TheLockLivesInAPrivateRuntimeDirectoryOrElseInTheTemporaryOne) {
+    const bool root = getuid() == 0;
+    struct Case {
+        const char* situation;
+        std::function<std::optional<std::string>()> runtimeDirectory;
+        bool usedWhenRoot;  // root may write anywhere
+        bool usedByAPlainUser;
+    };
+    const auto directory = [&](fs::perms mode) {
+        fs::create_directory(dir_ / "run");
+        fs::permissions(dir_ / "run", mode);
+        return File("run");
+    };
+    const Case cases[] = {
+        {"private", [&] { return directory(fs::perms::owner_all); }, true, true},
+        {"unset", [] { return std::nullopt; }, false, false},
+        {"empty", [] { return ""; }, false, false},
+        {"relative", [] { return "run"; }, false, false},
+        {"missing", [&] { return File("run"); }, false, false},
+        {"a plain file", [&] { std::ofstream{File("run")}; return File("run"); }, false, false},
+        {"writable by others",
+         [&] { return directory(fs::perms::owner_all | fs::perms::others_all); }, false, false},
+        {"read-only", [&] { return directory(fs::perms::owner_read | fs::perms::owner_exec); }, true, false},
+        {"another user's",
+         [&] {
+             // Only root can give a directory away; to a plain user, / is one.
+             if (!root) return std::string("/");
+             const std::string run = directory(fs::perms::owner_all);
+             EXPECT_EQ(chown(run.c_str(), kNobody, kNobody), 0);
+             return run;
+         },
+         false, false},
+    };
+    ScopedEnvironment temporary("TMPDIR", dir_.string());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.situation);
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", c.runtimeDirectory());
+        SingleInstance first;
+        SingleInstance second;
+        EXPECT_EQ(first.LockFile(), (root ? c.usedWhenRoot : c.usedByAPlainUser) ? File("run/veltra.lock") : Fallback());
+        EXPECT_TRUE(second.AnotherInstanceRuns());
+        RemoveRuntimeDirectory();
     }
 }
 

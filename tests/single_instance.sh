@@ -30,3 +30,20 @@ second_start_is_refused /s
 # Refused before it looks for a window system, so even one without a display.
 DISPLAY= second_start_is_refused /s
 [ "$(count_windows MainForm)" -eq 0 ] || fail "a saver window appeared beside the settings"
+
+# Without a runtime directory, unset or missing, the lock falls back to the
+# temporary directory, where both kinds of start meet.
+kill "$VELTRA_PID"
+wait "$VELTRA_PID" || true
+export TMPDIR="$SESSION_DIR/tmp"
+mkdir -m 700 "$TMPDIR"
+unset XDG_RUNTIME_DIR
+start_veltra /s
+wait_for_window MainForm >/dev/null
+[ -f "$TMPDIR/veltra-$(id -u).lock" ] || fail "no lock file in the temporary directory"
+second_start_is_refused /s
+XDG_RUNTIME_DIR="$SESSION_DIR/missing" second_start_is_refused /c
+[ "$(count_windows MainForm)" -eq 1 ] || fail "a second saver window appeared without a runtime directory"
+[ "$(count_windows Veltra)" -eq 0 ] || fail "a settings window appeared without a runtime directory"
+xdotool key space
+expect_exit 0 "after a key"

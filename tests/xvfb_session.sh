@@ -1,5 +1,9 @@
 # Sourced by each end-to-end test: a private X server and private settings and
 # runtime directories, all removed when the test ends, whatever way it ends.
+# The session bus is switched off, so that libdbus does not start a bus of its
+# own (dbus-launch) that outlives the program; a test that needs a bus starts
+# one. When the test ends, no process it started may be left: one that is still
+# there fails the test, and is ended.
 #
 #   source "$(dirname "$0")/xvfb_session.sh"
 #   start_xvfb 1024x768        # sets DISPLAY; XDG_CONFIG_HOME and XDG_RUNTIME_DIR point into $SESSION_DIR
@@ -17,16 +21,51 @@ mkdir -p "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
+export DBUS_SESSION_BUS_ADDRESS=disabled:
+# Every process the test starts inherits this mark, the ones that leave the
+# test's process tree too.
+export VELTRA_TEST_SESSION=$SESSION_DIR
 XVFB_PID=
 
+# "PID NAME" of each process that carries this test's mark, apart from the
+# test's shell, the subshell that runs this and the server. Builtins only,
+# since any child would carry the mark too.
+stray_processes() {
+    local entry pid variables listed name
+    for entry in /proc/[0-9]*; do
+        pid=${entry#/proc/}
+        [ "$pid" != $$ ] && [ "$pid" != "$BASHPID" ] && [ "$pid" != "$XVFB_PID" ] || continue
+        { mapfile -d '' variables <"$entry/environ"; } 2>/dev/null || continue
+        printf -v listed '\n%s' "${variables[@]}"
+        [[ "$listed"$'\n' == *$'\n'"VELTRA_TEST_SESSION=$SESSION_DIR"$'\n'* ]] || continue
+        { read -r name <"$entry/comm"; } 2>/dev/null || continue
+        echo "$pid $name"
+    done
+}
+
 end_session() {
+    local code=$? children strays pid tries
     # Whatever the test started in the background goes first, then the server.
-    local children
-    children=$(jobs -p)
-    if [ -n "$children" ]; then kill $children 2>/dev/null || true; fi
+    children=$(jobs -p | grep -vx "${XVFB_PID:-none}" || true)
+    if [ -n "$children" ]; then
+        kill $children 2>/dev/null || true
+        wait $children 2>/dev/null || true
+    fi
+    # A process that is ending on its own gets a moment.
+    for tries in {1..20}; do
+        strays=$(stray_processes)
+        [ -n "$strays" ] || break
+        sleep 0.1
+    done
+    if [ -n "$strays" ]; then
+        echo "FAIL: processes outlived the test:" $strays >&2
+        while read -r pid _; do kill -KILL "$pid" 2>/dev/null || true; done <<<"$strays"
+        code=1
+    fi
     if [ -n "$XVFB_PID" ]; then kill "$XVFB_PID" 2>/dev/null || true; fi
     wait 2>/dev/null || true
     rm -rf "$SESSION_DIR"
+    exit "$code"
 }
 trap end_session EXIT
 

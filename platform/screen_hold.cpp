@@ -16,6 +16,7 @@ namespace {
 constexpr int kRetryIntervalMs = 50;
 constexpr int kRetryForMs = 1000;
 constexpr int kBackOnTopPauseMs = 100;
+constexpr int kKeepOnTopIntervalMs = 250;
 
 xcb_connection_t* X11Connection() {
     const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
@@ -70,6 +71,8 @@ ScreenHold::ScreenHold(QWindow& window) : window_(window) {
     connect(&backOnTopPause_, &QTimer::timeout, this, [this] {
         if (std::exchange(obscuredDuringPause_, false)) ComeBackOnTop();
     });
+    keepOnTop_.setInterval(kKeepOnTopIntervalMs);
+    connect(&keepOnTop_, &QTimer::timeout, &window_, &QWindow::raise);
 }
 
 ScreenHold::~ScreenHold() { Release(); }
@@ -99,6 +102,7 @@ void ScreenHold::Begin() {
     begun_ = true;
     QCoreApplication::instance()->installNativeEventFilter(this);
     WatchVisibility(connection_, XWindow());
+    keepOnTop_.start();
     tryingSince_.start();
     TryToHold();
     if (!keyboardHeld_ || !pointerHeld_) retry_.start();
@@ -145,6 +149,7 @@ void ScreenHold::Release() {
     if (!std::exchange(begun_, false)) return;
     retry_.stop();
     backOnTopPause_.stop();
+    keepOnTop_.stop();
     QCoreApplication::instance()->removeNativeEventFilter(this);
     if (std::exchange(keyboardHeld_, false)) xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
     if (std::exchange(pointerHeld_, false)) xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);

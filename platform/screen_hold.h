@@ -20,6 +20,10 @@ namespace veltra {
 // focus, and tries once more to hold what it lacks, each time it comes back on
 // top. Everything held is released when the window is hidden or the hold ends.
 //
+// The X server says when another window covers this one, except under a
+// compositing manager, where every window counts as uncovered; so the window
+// also raises itself four times a second, which costs nothing while it is on top.
+//
 // For a window that bypasses the window manager (Qt::BypassWindowManagerHint),
 // which would otherwise decide where it stacks; create the hold before the
 // window is shown. Without X11 the hold does nothing.
@@ -51,6 +55,7 @@ private:
     // fast as the server lets them; this one comes back at most ten times a second.
     QTimer backOnTopPause_;
     bool obscuredDuringPause_ = false;
+    QTimer keepOnTop_;
 };
 
 }  // namespace veltra

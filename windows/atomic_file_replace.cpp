@@ -4,11 +4,11 @@
 #include "atomic_file_replace.h"
 
 #include <io.h>
-#include <windows.h>
 
 #include <string>
 
 #include "wide_text.h"
+#include "win32.h"
 
 namespace veltra {
 namespace {

@@ -3,11 +3,12 @@
 // machine and is private to the user.
 #include "config_directory.h"
 
-#include <windows.h>
+#include <system_error>
+
+#include "win32.h"
+// After windows.h, which they need:
 #include <knownfolders.h>
 #include <shlobj.h>
-
-#include <system_error>
 
 namespace veltra {
 

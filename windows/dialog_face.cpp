@@ -1,8 +1,8 @@
 #include "dialog_face.h"
 
-#include <windows.h>
-
 #include <cwchar>
+
+#include "win32.h"
 
 namespace veltra {
 namespace {

@@ -7,12 +7,12 @@
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
-#include <windows.h>
 
 #include <cerrno>
 #include <random>
 
 #include "wide_text.h"
+#include "win32.h"
 
 namespace veltra {
 

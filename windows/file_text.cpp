@@ -1,7 +1,7 @@
 // Reading a settings file on Windows, by the rules of file_text.h.
 #include "file_text.h"
 
-#include <windows.h>
+#include "win32.h"
 
 namespace veltra {
 namespace {

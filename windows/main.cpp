@@ -1,6 +1,5 @@
 // The Windows program's start: the title, the one-instance rule, the mode that
 // the first argument chooses, one form, and the message loop until it closes.
-#include <windows.h>
 
 #include <string_view>
 
@@ -9,8 +8,11 @@
 #include "module_identity.h"
 #include "switch_window.h"
 #include "wide_text.h"
+#include "win32.h"
 #include "win_application.h"
 #include "win_conf_form.h"
+#include "win_main_form.h"
+#include "win_tick_source.h"
 
 namespace veltra {
 namespace {
@@ -29,15 +31,24 @@ int Start(std::string_view commandLine) {
     application.SetTitle(WideText(kApplicationTitle));
 
     const StartMode mode = ModeOf(SwitchText(FirstArgument(commandLine)));
+    // The small preview on Windows' screen-saver settings, inside their window.
+    // Covering the screen there would put the saver over the settings every
+    // time they open. A preview runs beside any other start, as a run in a
+    // host's window does on Linux; without a window to draw in, "/p" runs the saver.
+    const HWND previewParent =
+        mode == StartMode::Saver && AsksForPreview(commandLine) ? SwitchWindow(commandLine) : nullptr;
+
     // Held until the program ends, past the destruction of the form.
     const InstanceMutex instance;
-    if (instance.AnotherInstanceRuns()) return 0;
+    if (!previewParent && instance.AnotherInstanceRuns()) return 0;
 
     if (mode == StartMode::Configuration) {
         WinConfForm form(application, SwitchWindow(commandLine));
         return RunForm(application, form);
     }
-    return 0;
+    WinTickSource ticks;
+    WinMainForm form(application, ticks, previewParent);
+    return RunForm(application, form);
 }
 
 }  // namespace

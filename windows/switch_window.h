@@ -1,8 +1,8 @@
 #pragma once
 
-#include <windows.h>
-
 #include <string_view>
+
+#include "win32.h"
 
 namespace veltra {
 

@@ -1,6 +1,6 @@
 #include "wide_text.h"
 
-#include <windows.h>
+#include "win32.h"
 
 namespace veltra {
 

@@ -1,11 +1,11 @@
 #pragma once
 
-#include <windows.h>
-
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
+
+#include "win32.h"
 
 namespace veltra {
 

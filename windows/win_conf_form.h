@@ -1,9 +1,8 @@
 #pragma once
 
-#include <windows.h>
-
 #include "conf_form.h"
 #include "form_window.h"
+#include "win32.h"
 #include "win_application.h"
 
 namespace veltra {

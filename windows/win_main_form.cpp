@@ -1,0 +1,144 @@
+#include "win_main_form.h"
+
+#include "gdi_canvas.h"
+#include "win32.h"
+// After windows.h, which it needs:
+#include <windowsx.h>
+
+namespace veltra {
+namespace {
+
+constexpr wchar_t kWindowClass[] = L"VeltraMainForm";
+
+}  // namespace
+
+WinMainForm::WinMainForm(WinApplication& application, TickSource& ticks, HWND previewParent)
+    : application_(application), previewParent_(previewParent), form_(*this, ticks) {
+    GetCursorPos(&pointer_);
+    // Made empty, without a background (every paint blackens what it covers
+    // itself); Maximize places it, the message loop shows it.
+    Create(kWindowClass, nullptr, Preview() ? 0 : WS_EX_TOPMOST, L"MainForm",
+           Preview() ? WS_CHILD : WS_POPUP, 0, 0, 0, 0, previewParent_);
+}
+
+LRESULT WinMainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
+    if (!Preview() && OnInput(message, lParam)) return 0;
+    switch (message) {
+    case WM_SYSCOMMAND: {
+        SysCommandMessage command{static_cast<uint16_t>(wParam),
+                                  static_cast<int16_t>(GET_X_LPARAM(lParam)),
+                                  static_cast<int16_t>(GET_Y_LPARAM(lParam)), 0};
+        form_.WMSysCommand(command);
+        return command.Result;
+    }
+    case WM_ERASEBKGND:
+        return 1;  // the paint itself blackens
+    case WM_PAINT:
+        Paint();
+        return 0;
+    case WM_CLOSE:
+        Close();
+        return 0;
+    case WM_DESTROY:
+        // At the program's end, or when a preview's window goes away first.
+        form_.FormDestroy();
+        PostQuitMessage(0);
+        return 0;
+    }
+    return DefWindowProcW(window_, message, wParam, lParam);
+}
+
+bool WinMainForm::OnInput(UINT message, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN:
+    case WM_SYSKEYDOWN:
+        form_.FormKeyDown();
+        return true;
+    case WM_LBUTTONDOWN:
+        leftPressed_ = true;
+        SetCapture(window_);
+        return true;
+    case WM_LBUTTONUP: {
+        // A click is the left button pressed on the window and released over it.
+        RECT client;
+        GetClientRect(window_, &client);
+        const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        const bool click = leftPressed_ && PtInRect(&client, at);
+        leftPressed_ = false;
+        ReleaseCapture();
+        if (click) form_.FormClick();
+        return true;
+    }
+    case WM_MOUSEMOVE: {
+        // Windows also reports a movement when a window appears under a
+        // pointer that stands still; only a change of position is a movement.
+        POINT at;
+        GetCursorPos(&at);
+        if (at.x == pointer_.x && at.y == pointer_.y) return true;
+        pointer_ = at;
+        form_.FormMouseMove();
+        return true;
+    }
+    }
+    return false;
+}
+
+void WinMainForm::Paint() {
+    PAINTSTRUCT paint;
+    HDC dc = BeginPaint(window_, &paint);
+    // The paint's context is clipped to what needs repainting, so only that turns black.
+    RECT client;
+    GetClientRect(window_, &client);
+    FillRect(dc, &client, static_cast<HBRUSH>(GetStockObject(BLACK_BRUSH)));
+    EndPaint(window_, &paint);
+}
+
+void WinMainForm::Maximize() {
+    if (Preview()) {
+        RECT area;
+        GetClientRect(previewParent_, &area);
+        SetWindowPos(window_, nullptr, 0, 0, area.right, area.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+        return;
+    }
+    SetWindowPos(window_, HWND_TOPMOST, GetSystemMetrics(SM_XVIRTUALSCREEN),
+                 GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
+                 GetSystemMetrics(SM_CYVIRTUALSCREEN), SWP_NOACTIVATE);
+}
+
+void WinMainForm::ShowCursor(bool show) {
+    // Over the settings page the pointer is theirs to show or hide.
+    if (!Preview()) ::ShowCursor(show);
+}
+
+DesktopSize WinMainForm::ScreenSize() {
+    if (Preview()) {
+        RECT area;
+        GetClientRect(previewParent_, &area);
+        return {area.right, area.bottom};
+    }
+    return {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
+}
+
+void WinMainForm::SetOnIdle(std::function<void(bool& done)> handler) {
+    application_.SetOnIdle(std::move(handler));
+}
+
+void WinMainForm::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
+    HDC dc = GetDC(window_);
+    GdiCanvas canvas(dc);
+    draw(canvas);
+    // The frame reaches the screen now, before its wait: GDI's batch goes
+    // out, and asking for the queue's state, which runs no handler, lets a
+    // system that copies windows to the screen when their thread looks at its
+    // messages (Wine) do so.
+    GdiFlush();
+    GetQueueStatus(QS_ALLINPUT);
+    ReleaseDC(window_, dc);
+}
+
+void WinMainForm::DefaultSysCommand(SysCommandMessage& message) {
+    message.Result = static_cast<int32_t>(DefWindowProcW(
+        window_, WM_SYSCOMMAND, message.CmdType, MAKELPARAM(message.XPos, message.YPos)));
+}
+
+}  // namespace veltra

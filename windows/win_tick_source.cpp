@@ -1,0 +1,20 @@
+#include "win_tick_source.h"
+
+#include "win32.h"
+// After windows.h, which it needs:
+#include <timeapi.h>
+
+namespace veltra {
+
+WinTickSource::WinTickSource() { timeBeginPeriod(1); }
+
+WinTickSource::~WinTickSource() { timeEndPeriod(1); }
+
+uint32_t WinTickSource::GetTickCount() { return ::GetTickCount(); }
+
+void WinTickSource::SleepUntil(uint32_t tick) {
+    const int32_t left = TicksSince(GetTickCount(), tick);
+    if (left > 0) Sleep(static_cast<DWORD>(left));
+}
+
+}  // namespace veltra

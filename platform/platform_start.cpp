@@ -5,6 +5,8 @@
 #include <utility>
 #include <vector>
 
+#include "session_bus.h"
+
 namespace veltra {
 
 namespace {
@@ -36,6 +38,7 @@ std::unique_ptr<QApplication> StartPlatform(const char* programName) {
     static int argc = 1;
     static char* argv[] = {const_cast<char*>(programName ? programName : "veltra"), nullptr};
 
+    UseOnlyTheSessionBusThereIs();
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrFail);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -6,6 +6,8 @@
 #include <QWindow>
 #include <cstdlib>
 
+#include "x11_connection.h"
+
 // Last, since its macros would clash with Qt's names.
 #include <X11/Xlib.h>
 
@@ -13,18 +15,13 @@ namespace veltra {
 
 namespace {
 
-xcb_connection_t* Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
-
 template <class Reply>
 using ReplyPointer = std::unique_ptr<Reply, decltype(&std::free)>;
 
 }  // namespace
 
 std::unique_ptr<HostWindow> HostWindow::Open(uint32_t id) {
-    xcb_connection_t* connection = Connection();
+    xcb_connection_t* connection = X11Connection();
     if (!connection) return nullptr;
     const ReplyPointer<xcb_get_geometry_reply_t> geometry(
         xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);

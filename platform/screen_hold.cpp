@@ -9,6 +9,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "x11_connection.h"
+
 namespace veltra {
 
 namespace {
@@ -17,11 +19,6 @@ constexpr int kRetryIntervalMs = 50;
 constexpr int kRetryForMs = 1000;
 constexpr int kBackOnTopPauseMs = 100;
 constexpr int kKeepOnTopIntervalMs = 250;
-
-xcb_connection_t* X11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? x11->connection() : nullptr;
-}
 
 // Grabs are asked of the X server itself: Qt's own pointer grab reports success
 // while another program holds the pointer.

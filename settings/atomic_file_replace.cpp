@@ -7,11 +7,18 @@
 #include <cerrno>
 #include <string>
 
+#include "open_file.h"
+#include "writer_temporary_files.h"
+
 namespace veltra {
 namespace {
 
 // As many links as the kernel itself follows in one path lookup.
 constexpr int kMostLinks = 40;
+
+// Random names tried for the temporary file before the write gives up; among
+// 62^6 names, a second try is already rare.
+constexpr int kMostNameTries = 16;
 
 // Where the file behind `file` lives: every link followed, a relative one from
 // the directory that holds it. `file` itself when it is no link or nothing is
@@ -42,10 +49,38 @@ bool WriteAll(int fd, std::string_view contents, FileReplaceSteps& steps) {
 // Makes the rename itself last through a crash. The new file is complete
 // either way, so a failure here fails nothing.
 void FlushDirectory(const std::filesystem::path& directory) {
-    const int fd = open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    fsync(fd);
-    close(fd);
+    const OpenFile opened(open(directory.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (opened.fd >= 0) fsync(opened.fd);
+}
+
+// A new file beside `target` for the new contents: one without a name where
+// the file system has such files, else one named by the temporary template
+// into `path`.
+int CreateTemporary(const std::filesystem::path& target, FileReplaceSteps& steps,
+                    std::string& path) {
+    const int fd = steps.CreateUnnamed(target.parent_path().string());
+    if (fd >= 0 || errno != EOPNOTSUPP) return fd;
+    path = WriterTemporaryTemplate(target);
+    return steps.CreateTemporary(path);
+}
+
+// Gives the complete unnamed file its temporary name, the last step before the rename.
+bool NameTemporary(int fd, const std::filesystem::path& target, FileReplaceSteps& steps,
+                   std::string& path) {
+    for (int tried = 0; tried < kMostNameTries; ++tried) {
+        const std::string name = FilledTemplate(WriterTemporaryTemplate(target));
+        if (steps.Name(fd, name) == 0) {
+            path = name;
+            return true;
+        }
+        if (errno != EEXIST) return false;
+    }
+    return false;
+}
+
+bool OverwriteInPlace(int fd, std::string_view contents, FileReplaceSteps& steps) {
+    return WriteAll(fd, contents, steps) &&
+           steps.Truncate(fd, static_cast<off_t>(contents.size())) == 0 && steps.Flush(fd) == 0;
 }
 
 }  // namespace
@@ -54,20 +89,29 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view c
                            FileReplaceSteps& steps) {
     const std::filesystem::path target = FollowLinks(file);
     if (target.empty()) return false;
-    struct stat old;
-    const bool replacing = stat(target.c_str(), &old) == 0;
-    if (replacing ? !S_ISREG(old.st_mode) : errno != ENOENT) return false;
+    // A rename over the file needs only the directory's leave; the open asks
+    // the file's own protection.
+    const OpenFile old(steps.OpenForWriting(target.string()));
+    if (old.fd < 0 && errno != ENOENT) return false;
+    struct stat oldStatus;
+    const bool replacing = old.fd >= 0;
+    if (replacing && (fstat(old.fd, &oldStatus) != 0 || !S_ISREG(oldStatus.st_mode))) return false;
 
-    // Beside the target, so that the rename stays within one file system.
-    std::string temporary =
-        (target.parent_path() / ("." + target.filename().string() + ".XXXXXX")).string();
-    const int fd = steps.CreateTemporary(temporary);
-    if (fd < 0) return false;
-    bool complete = (!replacing || fchmod(fd, old.st_mode & 07777) == 0) &&
-                    WriteAll(fd, contents, steps) && steps.Flush(fd) == 0;
-    complete = close(fd) == 0 && complete;
+    RemoveTemporariesOfDeadWriters(target);
+    std::string temporary;  // empty while the new file has no name
+    const OpenFile fresh(CreateTemporary(target, steps, temporary));
+    if (fresh.fd < 0) {
+        const bool directoryRefuses = errno == EACCES || errno == EPERM;
+        return replacing && directoryRefuses && OverwriteInPlace(old.fd, contents, steps);
+    }
+    HoldAsLivingWriter(fresh.fd);
+    const bool complete = (!replacing || fchmod(fresh.fd, oldStatus.st_mode & 07777) == 0) &&
+                          WriteAll(fresh.fd, contents, steps) && steps.Flush(fresh.fd) == 0 &&
+                          (!temporary.empty() || NameTemporary(fresh.fd, target, steps, temporary));
+    // Renamed while still held open, so that no other write takes the named
+    // file for a dead writer's; the flush has reported every write error.
     if (!complete || steps.Rename(temporary, target.string()) != 0) {
-        unlink(temporary.c_str());
+        if (!temporary.empty()) unlink(temporary.c_str());
         return false;
     }
     FlushDirectory(target.parent_path());

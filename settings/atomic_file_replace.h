@@ -10,11 +10,19 @@ namespace veltra {
 // Gives `file` the new `contents` so that at every moment, a crash or a full
 // disk included, the file holds either all of its old text or all of the new:
 // the new text goes into a temporary file beside the old one, is flushed to
-// the disk and then renamed over it. The file keeps its permission bits; a new
-// one gets 0600 less the umask. When `file` is a link, the file it leads to is
-// replaced and the link stays as it is. False, with the old file untouched and
-// no temporary file left, when any step fails or the place holds no regular
-// file.
+// the disk and then renamed over it. The temporary file has no name until it
+// is complete where the file system allows, and a temporary file that a killed
+// writer left behind is removed by the next write.
+//
+// A file the user may not write stays as it is, though its directory would let
+// a rename replace it. A file the user may write, in a directory that takes no
+// new file, is written in place and flushed: the one case that is not atomic.
+//
+// The file keeps its permission bits; a new one gets 0600 less the umask. When
+// `file` is a link, the file it leads to is replaced and the link stays as it
+// is. False when any step fails or the place holds no regular file; the old
+// file is then untouched (but for a write in place) and no temporary file is
+// left.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view contents,
                            FileReplaceSteps& steps);
 

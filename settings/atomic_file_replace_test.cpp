@@ -1,13 +1,18 @@
 #include "atomic_file_replace.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
 
 #include "failing_replace_steps.h"
+#include "open_file.h"
+#include "plain_user.h"
 #include "temp_config_home.h"
 
 namespace veltra {
@@ -15,27 +20,12 @@ namespace {
 
 namespace fs = std::filesystem;
 
-class AtomicFileReplaceTest : public TempConfigHome {
-protected:
-    // The names in a directory, to see that no temporary file is left behind.
-    static std::set<std::string> NamesIn(const fs::path& directory) {
-        std::set<std::string> names;
-        for (const auto& entry : fs::directory_iterator(directory)) {
-            names.insert(entry.path().filename().string());
-        }
-        return names;
-    }
-
-    static mode_t PermissionsOf(const fs::path& file) {
-        struct stat status;
-        EXPECT_EQ(stat(file.c_str(), &status), 0);
-        return status.st_mode & 07777;
-    }
-};
+using AtomicFileReplaceTest = TempConfigHome;
 
 TEST_F(AtomicFileReplaceTest, AFailingStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
     using Step = FailingReplaceSteps::Step;
-    for (const Step step : {Step::CreateTemporary, Step::Write, Step::Flush, Step::Rename}) {
+    for (const Step step : {Step::OpenForWriting, Step::CreateUnnamed, Step::Write, Step::Flush,
+                            Step::Name, Step::Rename}) {
         WriteText("VELTRA.INI", "[VELTRA]\ndx=1\n");
         FailingReplaceSteps steps(step);
         EXPECT_FALSE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "[VELTRA]\ndx=2\n", steps))
@@ -61,6 +51,25 @@ TEST_F(AtomicFileReplaceTest, GivesANewFileReadAndWriteForTheUserAlone) {
     ASSERT_TRUE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", SystemFileReplaceSteps()));
     EXPECT_EQ(TextOf("VELTRA.INI"), "new");
     EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0600u & ~mask);
+}
+
+// Steps on a file system that has no unnamed files, as some network ones.
+class NoUnnamedFiles : public FileReplaceSteps {
+public:
+    int CreateUnnamed(const std::string&) override {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+};
+
+TEST_F(AtomicFileReplaceTest, WithoutUnnamedFilesANamedTemporaryFileServes) {
+    WriteText("VELTRA.INI", "old");
+    fs::permissions(PathOf("VELTRA.INI"), static_cast<fs::perms>(0640));
+    NoUnnamedFiles steps;
+    ASSERT_TRUE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", steps));
+    EXPECT_EQ(TextOf("VELTRA.INI"), "new");
+    EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u);
+    EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"});
 }
 
 TEST_F(AtomicFileReplaceTest, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink) {
@@ -98,6 +107,87 @@ TEST_F(AtomicFileReplaceTest, RefusesAPlaceThatHoldsNoRegularFile) {
     EXPECT_TRUE(fs::is_directory(PathOf("directory")));
     EXPECT_TRUE(fs::is_empty(PathOf("directory")));
     EXPECT_EQ(NamesIn(home_), (std::set<std::string>{"directory", "pipe", "loop"}));
+}
+
+// The directory lets a rename replace the file, but the file's own protection
+// says no, and that is what counts.
+TEST_F(AtomicFileReplaceTest, AFileTheUserMayNotWriteStaysAsItIs) {
+    struct Case {
+        const char* name;
+        mode_t mode;
+        bool usersOwn;
+    };
+    const PlainUser user;
+    const Case cases[] = {
+        {"read-only for its owner", 0444, true},
+        {"no permission at all", 0000, true},
+        {"another user's file", 0644, false},
+    };
+    user.Own(home_);
+    for (const Case& c : cases) {
+        if (!c.usersOwn && !user.IsAnotherUser()) continue;  // only root can give files away
+        WriteText("VELTRA.INI", "[VELTRA]\ndx=1\n");
+        fs::permissions(PathOf("VELTRA.INI"), static_cast<fs::perms>(c.mode));
+        if (c.usersOwn) user.Own(PathOf("VELTRA.INI"));
+        EXPECT_FALSE(user.Run([&] {
+            return ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", SystemFileReplaceSteps());
+        })) << c.name;
+        EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), c.mode) << c.name;
+        EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"}) << c.name;
+        // Readable again, for a test run by that user itself.
+        fs::permissions(PathOf("VELTRA.INI"), fs::perms::owner_read);
+        EXPECT_EQ(TextOf("VELTRA.INI"), "[VELTRA]\ndx=1\n") << c.name;
+        fs::remove(PathOf("VELTRA.INI"));
+    }
+}
+
+// Nothing new may be made in the directory, so the file is written over where
+// it is; a shorter text leaves nothing of the longer old one.
+TEST_F(AtomicFileReplaceTest, AWritableFileInADirectoryThatTakesNoNewFileIsWrittenInPlace) {
+    struct Case {
+        const char* name;
+        std::string before, after;
+    };
+    const Case cases[] = {
+        {"a longer text", "[VELTRA]\ndx=1\n", "[VELTRA]\ndx=1\nSpeed=20\n"},
+        {"a shorter text", "[VELTRA]\ndx=1000\n", "[VELTRA]\ndx=1\n"},
+    };
+    const PlainUser user;
+    user.Own(home_);
+    for (const Case& c : cases) {
+        fs::permissions(home_, static_cast<fs::perms>(0700));
+        WriteText("VELTRA.INI", c.before);
+        fs::permissions(PathOf("VELTRA.INI"), static_cast<fs::perms>(0640));
+        user.Own(PathOf("VELTRA.INI"));
+        fs::permissions(home_, static_cast<fs::perms>(0500));
+        EXPECT_TRUE(user.Run([&] {
+            return ReplaceFileAtomically(PathOf("VELTRA.INI"), c.after, SystemFileReplaceSteps());
+        })) << c.name;
+        EXPECT_EQ(TextOf("VELTRA.INI"), c.after) << c.name;
+        EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u) << c.name;
+        EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"}) << c.name;
+    }
+    fs::permissions(home_, static_cast<fs::perms>(0700));
+}
+
+// A writer killed between naming its temporary file and the rename leaves it;
+// the next write removes it, but nothing that may be someone's own.
+TEST_F(AtomicFileReplaceTest, RemovesTheTemporaryFilesThatDeadWritersLeft) {
+    WriteText("VELTRA.INI", "old");
+    WriteText(".VELTRA.INI.writing-a1B2c3", "half of a dead writer's text");
+    WriteText(".VELTRA.INI.writing-held00", "a living writer's text");
+    WriteText(".VELTRA.INI.writing-longer7", "a name with more than the random part");
+    WriteText(".VELTRA.INI.backup", "the user's own copy");
+    fs::create_directory(PathOf(".VELTRA.INI.writing-folder"));
+    const OpenFile living(open(PathOf(".VELTRA.INI.writing-held00").c_str(), O_RDONLY));
+    ASSERT_EQ(flock(living.fd, LOCK_EX), 0);
+
+    ASSERT_TRUE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", SystemFileReplaceSteps()));
+    EXPECT_EQ(TextOf("VELTRA.INI"), "new");
+    EXPECT_EQ(NamesIn(home_),
+              (std::set<std::string>{"VELTRA.INI", ".VELTRA.INI.writing-held00",
+                                     ".VELTRA.INI.writing-longer7", ".VELTRA.INI.backup",
+                                     ".VELTRA.INI.writing-folder"}));
 }
 
 }  // namespace

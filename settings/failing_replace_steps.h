@@ -10,18 +10,39 @@ namespace veltra {
 // with an I/O error at its n-th call.
 class FailingReplaceSteps : public FileReplaceSteps {
 public:
-    enum class Step { CreateTemporary, Write, Flush, Rename };
+    enum class Step {
+        OpenForWriting,
+        CreateUnnamed,
+        CreateTemporary,
+        Write,
+        Truncate,
+        Flush,
+        Name,
+        Rename,
+    };
 
     explicit FailingReplaceSteps(Step step, int failingCall = 1)
         : step_(step), failingCall_(failingCall) {}
 
+    int OpenForWriting(const std::string& path) override {
+        return Fails(Step::OpenForWriting) ? -1 : FileReplaceSteps::OpenForWriting(path);
+    }
+    int CreateUnnamed(const std::string& directory) override {
+        return Fails(Step::CreateUnnamed) ? -1 : FileReplaceSteps::CreateUnnamed(directory);
+    }
     int CreateTemporary(std::string& pathTemplate) override {
         return Fails(Step::CreateTemporary) ? -1 : FileReplaceSteps::CreateTemporary(pathTemplate);
     }
     ssize_t Write(int fd, const char* data, std::size_t size) override {
         return Fails(Step::Write) ? -1 : FileReplaceSteps::Write(fd, data, size);
     }
+    int Truncate(int fd, off_t length) override {
+        return Fails(Step::Truncate) ? -1 : FileReplaceSteps::Truncate(fd, length);
+    }
     int Flush(int fd) override { return Fails(Step::Flush) ? -1 : FileReplaceSteps::Flush(fd); }
+    int Name(int fd, const std::string& path) override {
+        return Fails(Step::Name) ? -1 : FileReplaceSteps::Name(fd, path);
+    }
     int Rename(const std::string& from, const std::string& to) override {
         return Fails(Step::Rename) ? -1 : FileReplaceSteps::Rename(from, to);
     }

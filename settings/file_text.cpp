@@ -6,18 +6,9 @@
 
 #include <cerrno>
 
+#include "open_file.h"
+
 namespace veltra {
-namespace {
-
-// Closes the descriptor on every way out.
-struct OpenFile {
-    int fd;
-    ~OpenFile() {
-        if (fd >= 0) close(fd);
-    }
-};
-
-}  // namespace
 
 std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
     // O_NONBLOCK keeps the open itself from waiting on a pipe; it does not

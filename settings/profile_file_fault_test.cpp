@@ -1,10 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "failing_replace_steps.h"
 #include "profile_file.h"
@@ -16,16 +17,33 @@ namespace {
 
 using Step = FailingReplaceSteps::Step;
 
-// The system calls, but at most a few bytes a write, so that one file takes
-// many writes and a failure can strike between any two of them.
+// The ways a write can take, by what the directory lets it create.
+enum class Route {
+    Unnamed,  // an unnamed temporary file, named just before the rename
+    Named,    // a file system without unnamed files: a named temporary file
+    InPlace,  // a directory that takes no new file: the file itself is written over
+};
+
+// The system calls on the chosen route, but at most a few bytes a write, so
+// that one file takes many writes and a failure can strike between any two.
 class ShortWriteFailingSteps : public FailingReplaceSteps {
 public:
-    using FailingReplaceSteps::FailingReplaceSteps;
     static constexpr std::size_t kMostBytesAWrite = 7;
 
+    ShortWriteFailingSteps(Route route, Step step, int failingCall)
+        : FailingReplaceSteps(step, failingCall), route_(route) {}
+
+    int CreateUnnamed(const std::string& directory) override {
+        if (route_ == Route::Unnamed) return FailingReplaceSteps::CreateUnnamed(directory);
+        errno = route_ == Route::Named ? EOPNOTSUPP : EACCES;
+        return -1;
+    }
     ssize_t Write(int fd, const char* data, std::size_t size) override {
         return FailingReplaceSteps::Write(fd, data, std::min(size, kMostBytesAWrite));
     }
+
+private:
+    Route route_;
 };
 
 class ProfileFileFaultTest : public TempConfigHome {
@@ -40,50 +58,58 @@ protected:
         std::filesystem::permissions(PathOf("VELTRA.INI"), std::filesystem::perms(0640));
     }
 
-    mode_t Permissions() const {
-        struct stat status;
-        EXPECT_EQ(stat(PathOf("VELTRA.INI").c_str(), &status), 0);
-        return status.st_mode & 07777;
+    static std::string NewText() {
+        std::string expected = kOldText;
+        return expected.replace(expected.find("30"), 2, "5");
     }
 
-    std::set<std::string> Names() const {
-        std::set<std::string> names;
-        for (const auto& entry : std::filesystem::directory_iterator(home_))
-            names.insert(entry.path().filename().string());
-        return names;
+    // Each step of the route fails in turn at its first call, its second, and
+    // so on until the write has no call left to fail and goes through.
+    // Only a write in place may leave part of the new text.
+    void FailEveryCallOfEveryStep(Route route, const std::vector<Step>& steps) {
+        for (const Step step : steps) {
+            for (int call = 1;; ++call) {
+                ASSERT_LT(call, 1000) << "the write never went through";
+                SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)) + ", call " +
+                             std::to_string(call));
+                WriteOldFile();
+                ShortWriteFailingSteps failing(route, step, call);
+                try {
+                    ProfileFile("VELTRA.INI", failing).WriteInteger("VELTRA", "Speed", 5);
+                } catch (const ProfileWriteError&) {
+                    if (route != Route::InPlace) {
+                        EXPECT_EQ(TextOf("VELTRA.INI"), kOldText);
+                    }
+                    EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u);
+                    EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"});
+                    continue;
+                }
+                // No call left to fail: the write went through, and only its key changed.
+                EXPECT_GT(call, 1);
+                if (step == Step::Write) {
+                    EXPECT_GT(call, 10) << "the writes were not cut short";
+                }
+                EXPECT_EQ(TextOf("VELTRA.INI"), NewText());
+                EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u);
+                EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"});
+                break;
+            }
+        }
     }
 };
 
-// Each step of the replace fails in turn at its first call, its second, and
-// so on until the write has no call left to fail and goes through.
 TEST_F(ProfileFileFaultTest, AFailureAtAnyCallOfAWriteKeepsTheOldFileByteForByte) {
-    for (const Step step : {Step::CreateTemporary, Step::Write, Step::Flush, Step::Rename}) {
-        for (int call = 1;; ++call) {
-            SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)) + ", call " +
-                         std::to_string(call));
-            WriteOldFile();
-            ShortWriteFailingSteps steps(step, call);
-            try {
-                ProfileFile("VELTRA.INI", steps).WriteInteger("VELTRA", "Speed", 5);
-            } catch (const ProfileWriteError&) {
-                EXPECT_EQ(TextOf("VELTRA.INI"), kOldText);
-                EXPECT_EQ(Permissions(), 0640u);
-                EXPECT_EQ(Names(), std::set<std::string>{"VELTRA.INI"});
-                continue;
-            }
-            // No call left to fail: the write went through, and only its key changed.
-            EXPECT_GT(call, 1);
-            if (step == Step::Write) {
-                EXPECT_GT(call, 10) << "the writes were not cut short";
-            }
-            EXPECT_EQ(ProfileFile("VELTRA.INI").ReadInteger("VELTRA", "Speed", 0), 5);
-            std::string expected = kOldText;
-            expected.replace(expected.find("30"), 2, "5");
-            EXPECT_EQ(TextOf("VELTRA.INI"), expected);
-            EXPECT_EQ(Permissions(), 0640u);
-            break;
-        }
-    }
+    FailEveryCallOfEveryStep(Route::Unnamed, {Step::OpenForWriting, Step::CreateUnnamed,
+                                              Step::Write, Step::Flush, Step::Name, Step::Rename});
+    FailEveryCallOfEveryStep(Route::Named, {Step::OpenForWriting, Step::CreateTemporary,
+                                            Step::Write, Step::Flush, Step::Rename});
+}
+
+// Written in place, the file is not replaced in one step, so a failure may
+// leave part of the new text; but it is reported, and nothing else is left.
+TEST_F(ProfileFileFaultTest, AFailureAtAnyCallOfAWriteInPlaceIsReported) {
+    FailEveryCallOfEveryStep(Route::InPlace,
+                             {Step::OpenForWriting, Step::Write, Step::Truncate, Step::Flush});
 }
 
 }  // namespace

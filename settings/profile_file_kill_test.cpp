@@ -6,6 +6,7 @@
 
 #include <cstdio>
 #include <random>
+#include <set>
 #include <string>
 
 #include "profile_file.h"
@@ -73,7 +74,16 @@ TEST_F(ProfileFileKillTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         } else {
             ASSERT_EQ(text, FileWithDx(last)) << "round " << round;
         }
+        // Beside the file, at most the temporary file of the writer just
+        // killed, when the kill fell between its naming and its rename: the
+        // next writer's first write removes it.
+        std::set<std::string> others = NamesIn(home_);
+        others.erase("VELTRA.INI");
+        ASSERT_LE(others.size(), 1u) << "round " << round << ": " << *others.begin();
     }
+    ProfileFile("VELTRA.INI").WriteInteger("VELTRA", "dx", last + 1);
+    EXPECT_EQ(TextOf("VELTRA.INI"), FileWithDx(last + 1));
+    EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"});
 }
 
 }  // namespace

@@ -1,12 +1,14 @@
 #pragma once
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <optional>
+#include <set>
 #include <string>
 
 namespace veltra {
@@ -43,6 +45,20 @@ protected:
     std::string TextOf(const std::string& name) const {
         std::ifstream in(PathOf(name), std::ios::binary);
         return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    }
+
+    // The names in a directory, to see that no temporary file is left behind.
+    static std::set<std::string> NamesIn(const std::filesystem::path& directory) {
+        std::set<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(directory))
+            names.insert(entry.path().filename().string());
+        return names;
+    }
+
+    static mode_t PermissionsOf(const std::filesystem::path& file) {
+        struct stat status;
+        EXPECT_EQ(stat(file.c_str(), &status), 0) << file;
+        return status.st_mode & 07777;
     }
 
     std::filesystem::path home_;

@@ -36,6 +36,28 @@ int FileReplaceSteps::CreateTemporary(std::string& pathTemplate) {
     return -1;
 }
 
+// The steps of the Linux replace that this one does without: it refuses a
+// read-only file by its attribute, and Windows has no unnamed files to name.
+int FileReplaceSteps::OpenForWriting(const std::string&) {
+    errno = ENOSYS;
+    return -1;
+}
+
+int FileReplaceSteps::CreateUnnamed(const std::string&) {
+    errno = EOPNOTSUPP;
+    return -1;
+}
+
+int FileReplaceSteps::Truncate(int, off_t) {
+    errno = ENOSYS;
+    return -1;
+}
+
+int FileReplaceSteps::Name(int, const std::string&) {
+    errno = ENOSYS;
+    return -1;
+}
+
 ssize_t FileReplaceSteps::Write(int fd, const char* data, std::size_t size) {
     return _write(fd, data, static_cast<unsigned>(size));
 }

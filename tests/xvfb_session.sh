@@ -1,9 +1,9 @@
 # Sourced by each end-to-end test: a private X server and private settings and
 # runtime directories, all removed when the test ends, whatever way it ends.
-# The session bus is switched off, so that libdbus does not start a bus of its
-# own (dbus-launch) that outlives the program; a test that needs a bus starts
-# one. When the test ends, no process it started may be left: one that is still
-# there fails the test, and is ended.
+# No session bus either, as on a bare X server, where libdbus would start one of
+# its own (dbus-launch) that outlives the program unless the program declines;
+# a test that needs a bus starts one. When the test ends, no process it started
+# may be left: one that is still there fails the test, and is ended.
 #
 #   source "$(dirname "$0")/xvfb_session.sh"
 #   start_xvfb 1024x768        # sets DISPLAY; XDG_CONFIG_HOME and XDG_RUNTIME_DIR point into $SESSION_DIR
@@ -21,7 +21,7 @@ mkdir -p "$XDG_CONFIG_HOME"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
-export DBUS_SESSION_BUS_ADDRESS=disabled:
+unset DBUS_SESSION_BUS_ADDRESS
 # Every process the test starts inherits this mark, the ones that leave the
 # test's process tree too.
 export VELTRA_TEST_SESSION=$SESSION_DIR

@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPainter>
+#include <stdexcept>
 
 #include "bare_line.h"
 #include "frame_step.h"
@@ -55,14 +56,39 @@ void StepFrameOnCanvas(benchmark::State& st) {
 }
 BENCHMARK(StepFrameOnCanvas);
 
+// A floor is only a floor if it writes the canvas's pixels. Frame by frame,
+// since a frame erases the one before it: compared at the end alone, a wrong
+// pixel could be drawn and erased again unseen.
+void CheckFloorWritesTheCanvasPixels() {
+    QImage bare = BlackScreen(), drawn = BlackScreen();
+    auto* const bits = reinterpret_cast<QRgb*>(bare.bits());
+    const qsizetype stride = bare.bytesPerLine() / qsizetype{sizeof(QRgb)};
+    ImageCanvas canvas(drawn, [] { return ClipRect{}; });
+    for (int frame = 0; frame < kFrames; ++frame) {
+        const auto* line = Frames().Frame(frame);
+        for (int i = 0; i < RecordedFrames::kLinesPerFrame; ++i, ++line) {
+            BareLine(bits, stride, ToQRgb(line->color), line->x0, line->y0, line->x1, line->y1);
+            canvas.SetPenColor(line->color);
+            canvas.MoveTo(line->x0, line->y0);
+            canvas.LineTo(line->x1, line->y1);
+        }
+        const QRect touched = canvas.TakeTouchedRect();
+        if (bare.copy(touched) != drawn.copy(touched))
+            throw std::logic_error("the floor's pixels differ from the canvas's");
+    }
+}
+
 void BarePixelWrites(benchmark::State& st) {
+    [[maybe_unused]] static const bool checked = (CheckFloorWritesTheCanvasPixels(), true);  // once
     QImage image = BlackScreen();
+    auto* const bits = reinterpret_cast<QRgb*>(image.bits());
+    const qsizetype stride = image.bytesPerLine() / qsizetype{sizeof(QRgb)};
     int frame = 0;
     for (auto _ : st) {
         if (frame == kFrames) frame = 0;
         const auto* line = Frames().Frame(frame++);
         for (int i = 0; i < RecordedFrames::kLinesPerFrame; ++i, ++line)
-            BareLine(image, ToQRgb(line->color), line->x0, line->y0, line->x1, line->y1);
+            BareLine(bits, stride, ToQRgb(line->color), line->x0, line->y0, line->x1, line->y1);
         benchmark::ClobberMemory();
     }
 }

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <climits>
+#include <cstdlib>
 #include <set>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -22,6 +26,93 @@ QImage BlackImage(int width = 64, int height = 48) {
 
 ClipRect WholeImage(const QImage& image) {
     return {0, 0, static_cast<int16_t>(image.width()), static_cast<int16_t>(image.height())};
+}
+
+// The rule the canvas's lines are held to, written the plain way: Bresenham's
+// walk from the start, one pixel a step, the end pixel left out; halfway
+// between two pixels, the one above or to the left, as GDI takes it; every
+// pixel off the image skipped. Calls visit(x, y) for each pixel on the image.
+template <typename Visit>
+void PlainWalk(QPoint from, QPoint to, QSize image, Visit visit) {
+    const int spanX = std::abs(to.x() - from.x()), stepX = from.x() < to.x() ? 1 : -1;
+    const int spanY = -std::abs(to.y() - from.y()), stepY = from.y() < to.y() ? 1 : -1;
+    const int tieX = stepX > 0 ? 1 : 0, tieY = stepY > 0 ? 1 : 0;
+    int error = spanX + spanY;
+    int x = from.x(), y = from.y();
+    while (x != to.x() || y != to.y()) {
+        if (x >= 0 && x < image.width() && y >= 0 && y < image.height()) visit(x, y);
+        const int twice = 2 * error;
+        if (twice >= spanY + tieX) {
+            error += spanY;
+            x += stepX;
+        }
+        if (twice <= spanX - tieY) {
+            error += spanX;
+            y += stepY;
+        }
+    }
+}
+
+// Draws lines with the canvas and holds each to PlainWalk: every pixel of the
+// walk lit, and the touched rectangle their bounds. Each pixel checked is
+// blackened again, so that a pixel the canvas lit and the walk did not stays
+// lit for NothingElseLit() to find.
+class LineCheck {
+public:
+    explicit LineCheck(QSize size)
+        : image_(BlackImage(size.width(), size.height())),
+          black_(image_.copy()),
+          canvas_(image_, [this] { return WholeImage(image_); }) {
+        canvas_.SetPenColor(kGreen);
+    }
+
+    void Line(QPoint from, QPoint to) {
+        canvas_.MoveTo(static_cast<int16_t>(from.x()), static_cast<int16_t>(from.y()));
+        canvas_.LineTo(static_cast<int16_t>(to.x()), static_cast<int16_t>(to.y()));
+        bool missing = false;
+        int left = INT_MAX, top = INT_MAX, right = INT_MIN, bottom = INT_MIN;
+        PlainWalk(from, to, image_.size(), [&](int x, int y) {
+            QRgb& pixel = reinterpret_cast<QRgb*>(image_.scanLine(y))[x];
+            missing |= pixel != qRgb(0, 0xFF, 0);  // kGreen
+            pixel = qRgb(0, 0, 0);
+            left = std::min(left, x), right = std::max(right, x);
+            top = std::min(top, y), bottom = std::max(bottom, y);
+        });
+        const QRect bounds =
+            right < left ? QRect() : QRect(QPoint(left, top), QPoint(right, bottom));
+        const QRect touched = canvas_.TakeTouchedRect();
+        if (missing) Fail(Name(from) + " to " + Name(to) + ": a pixel of the walk missing");
+        if (touched != bounds) Fail(Name(from) + " to " + Name(to) + ": wrong touched rect");
+    }
+
+    // Checks that nothing but the walks' pixels was lit by the lines since the
+    // last call; `lines` says which lines those were.
+    void NothingElseLit(const std::string& lines) {
+        if (image_ != black_) Fail(lines + ": a pixel lit off the walk");
+        image_.fill(Qt::black);
+    }
+
+    const std::vector<std::string>& failures() const { return failures_; }
+
+    static std::string Name(QPoint p) {
+        return "(" + std::to_string(p.x()) + ", " + std::to_string(p.y()) + ")";
+    }
+
+private:
+    void Fail(std::string what) {
+        if (failures_.size() < 10) failures_.push_back(std::move(what));
+    }
+
+    QImage image_;
+    const QImage black_;
+    ImageCanvas canvas_;
+    std::vector<std::string> failures_;
+};
+
+std::string Joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& line : lines) text += line + "\n";
+    return text;
 }
 
 std::set<std::pair<int, int>> LitPixels(const QImage& image) {
@@ -81,6 +172,48 @@ TEST(ImageCanvas, WritesThePenColourAndReportsWhatItTouched) {
     canvas.MoveTo(-5, -5);
     canvas.LineTo(-1, -1);
     EXPECT_TRUE(canvas.TakeTouchedRect().isEmpty());
+}
+
+// Lines that lie on the image: every delta over a range well beyond the
+// solid's edges, from one start point.
+TEST(ImageCanvas, DrawsThePlainWalksPixelsForEveryDelta) {
+    constexpr int kRange = 260;
+    const QPoint start(kRange + 1, kRange + 1);
+    LineCheck check(QSize(2 * kRange + 3, 2 * kRange + 3));
+    for (int dy = -kRange; dy <= kRange; ++dy) {
+        for (int dx = -kRange; dx <= kRange; ++dx) check.Line(start, start + QPoint(dx, dy));
+        check.NothingElseLit("the lines of dy " + std::to_string(dy));
+    }
+    EXPECT_TRUE(check.failures().empty()) << Joined(check.failures());
+}
+
+// Lines with an end off the image, leaving it through every side and corner or
+// passing it by: clipped, they keep exactly the walk's pixels that are on it.
+TEST(ImageCanvas, ClipsLinesToThePlainWalksPixelsOnTheImage) {
+    const QSize size(40, 30);
+    LineCheck check(size);
+    constexpr int kRange = 80;
+    for (const int x : {-20, 17, 55}) {
+        for (const int y : {-20, 13, 48}) {
+            const QPoint start(x, y);
+            for (int dy = -kRange; dy <= kRange; ++dy)
+                for (int dx = -kRange; dx <= kRange; ++dx)
+                    check.Line(start, start + QPoint(dx, dy));
+            check.NothingElseLit("the lines from " + LineCheck::Name(start));
+        }
+    }
+    // From one end of the coordinates to the other, across the image.
+    const QPoint farLines[][2] = {
+        {{-32768, 10}, {32767, 20}},       {{5, -32768}, {30, 32767}},
+        {{-32768, -32768}, {32767, 32767}}, {{32767, -32768}, {-32768, 32767}},
+        {{-32768, 29}, {32767, 0}},        {{39, 32767}, {0, -32768}},
+    };
+    for (const auto& [from, to] : farLines) {
+        check.Line(from, to);
+        check.Line(to, from);
+        check.NothingElseLit(LineCheck::Name(from) + " to " + LineCheck::Name(to) + " both ways");
+    }
+    EXPECT_TRUE(check.failures().empty()) << Joined(check.failures());
 }
 
 // Redrawing the previous edges in black is the only thing that clears the

@@ -32,7 +32,8 @@ int main() {
     QImage image(g.width, g.height, QImage::Format_RGB32);
     image.fill(0);  // black, with the zero bits the dump takes for unlit
     veltra::ImageCanvas canvas(image, [&] {
-        return veltra::ClipRect{0, 0, static_cast<int16_t>(g.width), static_cast<int16_t>(g.height)};
+        return veltra::ClipRect{0, 0, static_cast<int16_t>(g.width),
+                                static_cast<int16_t>(g.height)};
     });
     canvas.SetPenColor(0x00FFFFFF);
 
@@ -40,7 +41,7 @@ int main() {
     for (int dy = -g.range; dy <= g.range; ++dy) {
         for (int dx = -g.range; dx <= g.range; ++dx) {
             if (!std::getline(std::cin, line)) {
-                std::fprintf(stderr, "compare_canvas_lines: the probe stopped before %d %d\n", dx, dy);
+                std::fprintf(stderr, "compare_canvas_lines: the probe stopped at %d %d\n", dx, dy);
                 return 1;
             }
             line += '\n';

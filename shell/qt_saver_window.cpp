@@ -42,9 +42,15 @@ void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
 
 void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     QBackingStore* store = backingStore();
+    // Until the window's first paint, or after a resize, Qt may not yet have
+    // given the backing store the window's size, or any pixels at all.
+    if (store->size() != size()) store->resize(size());
     store->beginPaint(QRegion(rect()));
-    auto* pixels = static_cast<QImage*>(store->paintDevice());
-    ImageCanvas canvas(*pixels, [this] { return ClipBox(); });
+    QPaintDevice* device = store->paintDevice();
+    // Where Qt keeps the pixels elsewhere than in an image, the frame draws nothing.
+    QImage nothing;
+    QImage& pixels = device && device->devType() == QInternal::Image ? *static_cast<QImage*>(device) : nothing;
+    ImageCanvas canvas(pixels, [this] { return ClipBox(); });
     draw(canvas);
     store->endPaint();
     framesDrawn_ = true;

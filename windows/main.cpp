@@ -1,6 +1,7 @@
 // The Windows program's start: the title, the one-instance rule, the mode that
 // the first argument chooses, one form, and the message loop until it closes.
 
+#include <optional>
 #include <string_view>
 
 #include "first_argument.h"
@@ -39,8 +40,8 @@ int Start(std::string_view commandLine) {
         mode == StartMode::Saver && AsksForPreview(commandLine) ? SwitchWindow(commandLine) : nullptr;
 
     // Held until the program ends, past the destruction of the form.
-    const InstanceMutex instance;
-    if (!previewParent && instance.AnotherInstanceRuns()) return 0;
+    std::optional<InstanceMutex> instance;
+    if (!previewParent && instance.emplace().AnotherInstanceRuns()) return 0;
 
     if (mode == StartMode::Configuration) {
         WinConfForm form(application, SwitchWindow(commandLine));

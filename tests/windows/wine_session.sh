@@ -8,6 +8,7 @@
 #   start_scr /s                 # sets VELTRA_PID, as start_veltra does
 #   expect_exit 0 "after a key"
 #   "$APPDATA_DIR/VELTRA.INI"    # the settings file, where the program keeps it
+#   build_switch_host            # prints the path of switch_host.exe, built for the test
 #
 # Without build-windows/veltra.scr (script/setup builds it) the test is skipped.
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -23,11 +24,22 @@ export WINEPREFIX=$VELTRA_WINE_PREFIX
 APPDATA_DIR="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
 
 end_wine() {
-    "$WINESERVER" -k 2>/dev/null || true
+    local code=$?
+    set +e
+    "$WINESERVER" -k 2>/dev/null
+    # end_session ends the test with the code it finds.
+    (exit "$code")
     end_session
 }
 trap end_wine EXIT
 
 start_scr() {
     VELTRA=$WINE start_veltra "$VELTRA_SCR" "$@"
+}
+
+build_switch_host() {
+    local exe="$SESSION_DIR/switch_host.exe"
+    x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -static -o "$exe" \
+        "$here/switch_host.cpp" || fail "switch_host did not build"
+    echo "$exe"
 }

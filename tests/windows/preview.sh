@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# veltra.scr /p HWND, as Windows' screen-saver settings start it, runs inside
+# that window: it covers nothing else, takes no input, lets a saver start
+# beside it, and ends with exit code 0 when that window goes away. (Wine 8
+# shows nothing of a child window whose parent is another program's, so what
+# the preview draws is not looked at here.)
+source "$(dirname "$0")/wine_session.sh"
+start_xvfb 640x480
+host_exe=$(build_switch_host)
+
+VELTRA=$WINE start_veltra "$host_exe" "$("$WINE" winepath -w "$VELTRA_SCR" 2>/dev/null)" "/p %u"
+HOST_PID=$VELTRA_PID
+host=$(wait_for_window "Switch host")
+eval "$(xdotool getwindowgeometry --shell "$host")"
+wait_until "the preview did not start" pgrep -f 'veltra.scr /p' >/dev/null
+sleep 1
+
+# Nothing but black outside the host's window, where no window lies.
+shot="$SESSION_DIR/preview.png"
+screenshot "$shot"
+outside=$(convert "$shot" -fill black -draw "rectangle $X,$Y $((X + WIDTH - 1)),$((Y + HEIGHT - 1))" -format '%[fx:maxima]' info:)
+[ "$outside" = 0 ] || fail "the preview covered more than the host's window"
+! visible_window MainForm >/dev/null || fail "the preview opened a window of its own"
+
+# A click and a movement over it are the host's, not the preview's.
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1 mousemove_relative 40 30
+sleep 1.5
+xdotool mousemove_relative -- -40 -30
+sleep 0.5
+pgrep -f 'veltra.scr /p' >/dev/null || fail "input over the preview ended it"
+
+# The saver starts while the preview runs, and ends on a click. (The host's
+# window, clicked above, keeps Wine's keyboard.)
+start_scr /s
+wait_for_window MainForm >/dev/null
+xdotool click 1
+expect_exit 0 "the saver beside the preview, after a click"
+
+# Closing the host's window ends the preview; the host exits with its code.
+pgrep -f 'veltra.scr /p' >/dev/null || fail "the preview ended with the saver"
+VELTRA_PID=$HOST_PID
+xdotool mousemove $((X + 5)) $((Y + 5)) key x
+expect_exit 0 "the preview, after its window went away"

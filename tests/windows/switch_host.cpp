@@ -1,0 +1,75 @@
+// A stand-in for Windows' screen-saver settings under Wine: a window "Switch
+// host" that starts veltra.scr with a switch naming the window's handle, as
+// the settings page does for its preview ("/p %u") and its settings button
+// ("/c:%u"). A key on the window closes it. Once veltra.scr's dialog appears,
+// prints whether the host's window owns it. Exits with veltra.scr's exit code.
+//
+//   switch_host VELTRA_SCR_WINDOWS_PATH SWITCH_FORMAT
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+namespace {
+
+HWND host;
+
+LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+    case WM_KEYDOWN: DestroyWindow(window); return 0;
+    case WM_DESTROY: PostQuitMessage(0); return 0;
+    case WM_TIMER: {
+        const HWND dialog = FindWindowW(L"VeltraConfForm", nullptr);
+        if (!dialog) return 0;
+        std::printf(GetWindow(dialog, GW_OWNER) == host ? "owned\n" : "not owned\n");
+        std::fflush(stdout);
+        KillTimer(window, 1);
+        return 0;
+    }
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 3) {
+        std::fprintf(stderr, "usage: switch_host VELTRA_SCR SWITCH_FORMAT\n");
+        return 2;
+    }
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = HostProcedure;
+    windowClass.hInstance = GetModuleHandleW(nullptr);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_GRAYTEXT + 1);
+    windowClass.lpszClassName = L"SwitchHost";
+    RegisterClassW(&windowClass);
+    host = CreateWindowW(L"SwitchHost", L"Switch host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
+                         320, 240, nullptr, nullptr, windowClass.hInstance, nullptr);
+    SetTimer(host, 1, 100, nullptr);
+
+    char switchText[64];
+    std::snprintf(switchText, sizeof switchText, argv[2],
+                  static_cast<unsigned>(reinterpret_cast<UINT_PTR>(host)));
+    std::string commandLine = std::string("\"") + argv[1] + "\" " + switchText;
+    STARTUPINFOA startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION started{};
+    if (!CreateProcessA(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
+                        &startup, &started)) {
+        std::fprintf(stderr, "switch_host: cannot start %s\n", commandLine.c_str());
+        return 2;
+    }
+
+    MSG message;
+    while (GetMessageW(&message, nullptr, 0, 0) > 0) {
+        TranslateMessage(&message);
+        DispatchMessageW(&message);
+    }
+    if (WaitForSingleObject(started.hProcess, 30000) != WAIT_OBJECT_0) {
+        std::fprintf(stderr, "switch_host: veltra.scr did not end with the host's window\n");
+        return 3;
+    }
+    DWORD code = 0;
+    GetExitCodeProcess(started.hProcess, &code);
+    return static_cast<int>(code);
+}

@@ -5,6 +5,7 @@
 
 #include <io.h>
 
+#include <cerrno>
 #include <string>
 
 #include "wide_text.h"
@@ -12,6 +13,22 @@
 
 namespace veltra {
 namespace {
+
+const std::wstring kRandomPart = L"XXXXXX";
+
+std::wstring TemporaryPrefix(const std::filesystem::path& file) {
+    return L"." + file.filename().wstring() + L".writing-";
+}
+
+// Closes the descriptor on every way out.
+struct OpenDescriptor {
+    int fd;
+    ~OpenDescriptor() { Close(); }
+    void Close() {
+        if (fd >= 0) _close(fd);
+        fd = -1;
+    }
+};
 
 bool WriteAll(int fd, std::string_view contents, FileReplaceSteps& steps) {
     while (!contents.empty()) {
@@ -22,25 +39,49 @@ bool WriteAll(int fd, std::string_view contents, FileReplaceSteps& steps) {
     return true;
 }
 
+bool OverwriteInPlace(int fd, std::string_view contents, FileReplaceSteps& steps) {
+    return WriteAll(fd, contents, steps) &&
+           steps.Truncate(fd, static_cast<off_t>(contents.size())) == 0 && steps.Flush(fd) == 0;
+}
+
+// A writer keeps its temporary file open without leave to delete it, so the
+// ones that can be deleted are those that killed writers left behind.
+void RemoveTemporariesOfDeadWriters(const std::filesystem::path& file) {
+    const std::wstring pattern = (file.parent_path() / (TemporaryPrefix(file) + L"??????")).wstring();
+    WIN32_FIND_DATAW found;
+    const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return;
+    do {
+        if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) {
+            DeleteFileW((file.parent_path() / found.cFileName).c_str());
+        }
+    } while (FindNextFileW(search, &found));
+    FindClose(search);
+}
+
 }  // namespace
 
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view contents,
                            FileReplaceSteps& steps) {
-    const DWORD attributes = GetFileAttributesW(file.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) {
-        if (GetLastError() != ERROR_FILE_NOT_FOUND) return false;
-    } else if (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY)) {
-        // A read-only file is one its owner has said must not change.
-        return false;
-    }
+    // The file's own protection decides whether it may change: a read-only
+    // file, or one the user may not write, refuses the open, and so does a
+    // folder in its place.
+    OpenDescriptor old{steps.OpenForWriting(Utf8Text(file.wstring()))};
+    if (old.fd < 0 && errno != ENOENT) return false;
+    const bool replacing = old.fd >= 0;
 
-    // Beside the file, so that the replacement stays within one volume.
+    RemoveTemporariesOfDeadWriters(file);
     std::string temporary =
-        Utf8Text((file.parent_path() / (L"." + file.filename().wstring() + L".XXXXXX")).wstring());
-    const int fd = steps.CreateTemporary(temporary);
-    if (fd < 0) return false;
-    bool complete = WriteAll(fd, contents, steps) && steps.Flush(fd) == 0;
-    complete = _close(fd) == 0 && complete;
+        Utf8Text((file.parent_path() / (TemporaryPrefix(file) + kRandomPart)).wstring());
+    OpenDescriptor fresh{steps.CreateTemporary(temporary)};
+    if (fresh.fd < 0) {
+        // A folder that takes no new file: the one write that is not atomic.
+        return replacing && errno == EACCES && OverwriteInPlace(old.fd, contents, steps);
+    }
+    // The system's replacement needs the old file closed.
+    old.Close();
+    bool complete = WriteAll(fresh.fd, contents, steps) && steps.Flush(fresh.fd) == 0;
+    fresh.Close();
     if (!complete || steps.Rename(temporary, Utf8Text(file.wstring())) != 0) {
         DeleteFileW(WideText(temporary).c_str());
         return false;

@@ -25,38 +25,40 @@ int FileReplaceSteps::CreateTemporary(std::string& pathTemplate) {
             pathTemplate[i] = kLetters[choose() % (sizeof kLetters - 1)];
         }
         int fd = -1;
-        // Exclusive, so that nothing already there is ever opened.
+        // Exclusive, so that nothing already there is ever opened; held
+        // without leave to delete it, which marks it as a living writer's.
         const errno_t error =
             _wsopen_s(&fd, WideText(pathTemplate).c_str(),
                       _O_CREAT | _O_EXCL | _O_WRONLY | _O_BINARY | _O_NOINHERIT, _SH_DENYRW,
                       _S_IREAD | _S_IWRITE);
         if (error == 0) return fd;
+        errno = error;
         if (error != EEXIST) return -1;
     }
     return -1;
 }
 
-// The steps of the Linux replace that this one does without: it refuses a
-// read-only file by its attribute, and Windows has no unnamed files to name.
-int FileReplaceSteps::OpenForWriting(const std::string&) {
-    errno = ENOSYS;
-    return -1;
+int FileReplaceSteps::OpenForWriting(const std::string& path) {
+    int fd = -1;
+    // Others may go on reading and replacing it meanwhile, as on Linux.
+    const errno_t error = _wsopen_s(&fd, WideText(path).c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT,
+                                    _SH_DENYNO, 0);
+    errno = error;
+    return error == 0 ? fd : -1;
 }
 
+// Windows has no unnamed files: the temporary file has its name from the start.
 int FileReplaceSteps::CreateUnnamed(const std::string&) {
     errno = EOPNOTSUPP;
     return -1;
 }
 
-int FileReplaceSteps::Truncate(int, off_t) {
-    errno = ENOSYS;
+int FileReplaceSteps::Name(int, const std::string&) {
+    errno = EOPNOTSUPP;
     return -1;
 }
 
-int FileReplaceSteps::Name(int, const std::string&) {
-    errno = ENOSYS;
-    return -1;
-}
+int FileReplaceSteps::Truncate(int fd, off_t length) { return _chsize_s(fd, length) == 0 ? 0 : -1; }
 
 ssize_t FileReplaceSteps::Write(int fd, const char* data, std::size_t size) {
     return _write(fd, data, static_cast<unsigned>(size));

@@ -2,11 +2,14 @@
 # The dialog's keys: Tab runs from cancel to OK and down the bars; on a
 # focused bar the arrows step by one, Home and End go to its ends and Page Down
 # steps by one too; Escape and Enter on a bar press nothing; Enter on the
-# focused OK stores the six settings shown and ends with exit code 0.
+# focused OK stores the six settings shown, keeping every other line of the
+# file, and ends with exit code 0.
 source "$(dirname "$0")/wine_session.sh"
 start_xvfb 640x480
 ini="$APPDATA_DIR/VELTRA.INI"
-rm -f "$ini"
+mkdir -p "$APPDATA_DIR"
+printf '; kept\r\n[Other]\r\ndx=77\r\n[VELTRA]\r\nSpeed=7\r\n' >"$ini"
+before=$(md5sum <"$ini")
 
 start_scr /c
 dialog=$(wait_for_window Veltra)
@@ -19,10 +22,9 @@ xdotool key Tab Tab Tab End           # BarSpeed: 50
 xdotool key Tab Home                  # BarColor: 5
 sleep 0.3
 expect_running "after Escape and Enter on a bar"
-[ ! -e "$ini" ] || fail "a key wrote the settings file"
+[ "$(md5sum <"$ini")" = "$before" ] || fail "a key wrote the settings file"
 
 xdotool key Tab Tab Return            # past cancel to OK, pressed
 expect_exit 0 "after Enter on OK"
-for setting in dx=9 dy=2 dt1=3 dt2=1 Speed=50 Interval=5; do
-    grep -qx "$setting" "$ini" || fail "the settings file lacks $setting: $(cat "$ini")"
-done
+expected=$(printf '; kept\r\n[Other]\r\ndx=77\r\n[VELTRA]\r\nSpeed=50\r\nInterval=5\r\ndx=9\r\ndy=2\r\ndt1=3\r\ndt2=1\r\n')
+[ "$(cat "$ini")" = "$expected" ] || fail "the settings file reads: $(cat -A "$ini")"

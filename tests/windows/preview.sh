@@ -30,10 +30,11 @@ sleep 0.5
 pgrep -f 'veltra.scr /p' >/dev/null || fail "input over the preview ended it"
 
 # The saver starts while the preview runs, and ends on a click. (The host's
-# window, clicked above, keeps Wine's keyboard.)
+# window, clicked above, keeps Wine's keyboard.) A click while Wine is still
+# setting up the new window may not reach it, so the click is repeated.
 start_scr /s
 wait_for_window MainForm >/dev/null
-xdotool click 1
+wait_until "the saver beside the preview outlived its clicks" sh -c "xdotool click 1; sleep 0.3; ! kill -0 $VELTRA_PID 2>/dev/null"
 expect_exit 0 "the saver beside the preview, after a click"
 
 # Closing the host's window ends the preview; the host exits with its code.

@@ -6,6 +6,7 @@ namespace veltra {
 
 // The dialog's six scroll bars, one for each setting, in the order of its rows.
 enum class SettingsBar { dx, dy, dt1, dt2, Speed, Interval };
+inline constexpr int kSettingsBarCount = 6;
 
 // What a bar lets its setting be: Min to Max, both included.
 struct BarRange {
@@ -13,7 +14,8 @@ struct BarRange {
 };
 
 // The bars' ranges, in the order of SettingsBar.
-inline constexpr BarRange kBarRanges[] = {{0, 10}, {0, 10}, {0, 10}, {0, 10}, {2, 50}, {5, 5000}};
+inline constexpr BarRange kBarRanges[kSettingsBarCount] = {{0, 10}, {0, 10}, {0, 10},
+                                                           {0, 10}, {2, 50},  {5, 5000}};
 
 inline constexpr BarRange RangeOf(SettingsBar bar) { return kBarRanges[static_cast<int>(bar)]; }
 

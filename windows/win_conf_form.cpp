@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string>
+#include <vector>
 
 #include "dialog_face.h"
 #include "module_identity.h"
@@ -24,8 +25,8 @@ struct Label {
 };
 
 // The labels size themselves to their texts; only their top left is laid out.
-const Label& LabelAt(int index) {
-    static const Label kLabels[] = {
+const std::vector<Label>& Labels() {
+    static const std::vector<Label> kLabels = {
         {33, 26, L"dｘ", kRowFontPixels},
         {33, 59, L"dｙ", kRowFontPixels},
         {33, 92, L"dα", kRowFontPixels},
@@ -37,9 +38,8 @@ const Label& LabelAt(int index) {
         {67, 249, L"Version " + WideText(kModuleVersion), kLineFontPixels},
         {26, 284, L"in the folder %APPDATA%", kLineFontPixels},
     };
-    return kLabels[index];
+    return kLabels;
 }
-constexpr int kLabelCount = 10;
 
 struct Box {
     int left, top, width, height;
@@ -133,8 +133,7 @@ void WinConfForm::CreateControls() {
 
     // The labels follow their texts in whatever face stands in for the dialog's own.
     HDC dc = GetDC(window_);
-    for (int i = 0; i < kLabelCount; ++i) {
-        const Label& label = LabelAt(i);
+    for (const Label& label : Labels()) {
         HFONT font = label.fontPixels == kRowFontPixels ? rowFont_ : lineFont_;
         SelectObject(dc, font);
         SIZE size{};
@@ -148,7 +147,7 @@ void WinConfForm::CreateControls() {
     btnCancel_ = createBoxed(L"BUTTON", L"ｷｬﾝｾﾙ", WS_TABSTOP | BS_PUSHBUTTON, kCancelBox,
                              kCancelId, rowFont_);
     btnOK_ = createBoxed(L"BUTTON", L"OK", WS_TABSTOP | BS_PUSHBUTTON, kOkBox, kOkId, rowFont_);
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kSettingsBarCount; ++i) {
         bars_[i] = createBoxed(L"SCROLLBAR", nullptr, WS_TABSTOP | SBS_HORZ, kBarBoxes[i],
                                kFirstBarId + i, nullptr);
         const BarRange range = kBarRanges[i];
@@ -216,7 +215,7 @@ void WinConfForm::PaintBevel() {
 }
 
 void WinConfForm::Scroll(HWND bar, WORD request) {
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < kSettingsBarCount; ++i) {
         if (bars_[i] != bar) continue;
         const int wanted = RequestedPosition(bar, request, kBarRanges[i]);
         // What the thumb can ask for lies within 16 bits.

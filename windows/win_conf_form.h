@@ -41,7 +41,7 @@ private:
     HFONT lineFont_ = nullptr;  // the four lines below the rows
     HWND btnCancel_ = nullptr;
     HWND btnOK_ = nullptr;
-    HWND bars_[6] = {};  // in the order of SettingsBar
+    HWND bars_[kSettingsBarCount] = {};  // in the order of SettingsBar
 };
 
 }  // namespace veltra

@@ -18,6 +18,7 @@ xdotool mousemove --window "$dialog" 164 331 click 1   # cancel, at 131,321, 66x
 wait_until "the dialog stayed after cancel" sh -c "! xdotool search --onlyvisible --name '^Veltra\$' >/dev/null"
 # The host ends with its window and exits with veltra.scr's code.
 eval "$(xdotool getwindowgeometry --shell "$host")"
-xdotool mousemove $((X + 5)) $((Y + 5)) key x
+xdotool mousemove $((X + 5)) $((Y + 5))
+repeat_until_ended "$VELTRA_PID" "the host's window outlived its keys" "xdotool key x"
 expect_exit 0 "after cancel"
 [ ! -e "$APPDATA_DIR/VELTRA.INI" ] || fail "cancel wrote the settings file"

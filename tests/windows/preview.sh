@@ -30,15 +30,16 @@ sleep 0.5
 pgrep -f 'veltra.scr /p' >/dev/null || fail "input over the preview ended it"
 
 # The saver starts while the preview runs, and ends on a click. (The host's
-# window, clicked above, keeps Wine's keyboard.) A click while Wine is still
-# setting up the new window may not reach it, so the click is repeated.
+# window, clicked above, keeps Wine's keyboard.)
 start_scr /s
 wait_for_window MainForm >/dev/null
-wait_until "the saver beside the preview outlived its clicks" sh -c "xdotool click 1; sleep 0.3; ! kill -0 $VELTRA_PID 2>/dev/null"
+repeat_until_ended "$VELTRA_PID" "the saver beside the preview outlived its clicks" "xdotool click 1"
 expect_exit 0 "the saver beside the preview, after a click"
 
-# Closing the host's window ends the preview; the host exits with its code.
+# Closing the host's window (a key on it) ends the preview; the host exits
+# with the preview's exit code.
 pgrep -f 'veltra.scr /p' >/dev/null || fail "the preview ended with the saver"
 VELTRA_PID=$HOST_PID
-xdotool mousemove $((X + 5)) $((Y + 5)) key x
+xdotool mousemove $((X + 5)) $((Y + 5))
+repeat_until_ended "$HOST_PID" "the host's window outlived its keys" "xdotool key x"
 expect_exit 0 "the preview, after its window went away"

@@ -9,6 +9,7 @@
 #   expect_exit 0 "after a key"
 #   "$APPDATA_DIR/VELTRA.INI"    # the settings file, where the program keeps it
 #   build_switch_host            # prints the path of switch_host.exe, built for the test
+#   repeat_until_ended PID "what failed" "xdotool key x"   # input again and again until PID ends
 #
 # Without build-windows/veltra.scr (script/setup builds it) the test is skipped.
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -42,4 +43,12 @@ build_switch_host() {
     x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -static -o "$exe" \
         "$here/switch_host.cpp" || fail "switch_host did not build"
     echo "$exe"
+}
+
+# Under a full test run Wine may not yet pass input on to a window that has
+# just appeared, or to one that another window's end has left the keyboard
+# with; so the input is given again until the process it should end has ended.
+repeat_until_ended() {
+    local pid=$1 what=$2 input=$3
+    wait_until "$what" sh -c "$input; sleep 0.3; ! kill -0 $pid 2>/dev/null"
 }

@@ -6,10 +6,8 @@
 # the preview draws is not looked at here.)
 source "$(dirname "$0")/wine_session.sh"
 start_xvfb 640x480
-host_exe=$(build_switch_host)
 
-VELTRA=$WINE start_veltra "$host_exe" "$("$WINE" winepath -w "$VELTRA_SCR" 2>/dev/null)" "/p %u"
-HOST_PID=$VELTRA_PID
+start_switch_host "/p %u"
 host=$(wait_for_window "Switch host")
 eval "$(xdotool getwindowgeometry --shell "$host")"
 wait_until "the preview did not start" pgrep -f 'veltra.scr /p' >/dev/null
@@ -29,17 +27,16 @@ xdotool mousemove_relative -- -40 -30
 sleep 0.5
 pgrep -f 'veltra.scr /p' >/dev/null || fail "input over the preview ended it"
 
-# The saver starts while the preview runs, and ends on a click. (The host's
-# window, clicked above, keeps Wine's keyboard.)
+# The saver starts while the preview runs: the one-instance rule leaves the
+# preview out. (Its input rules are saver_input.sh's; here it is simply ended.)
 start_scr /s
 wait_for_window MainForm >/dev/null
-repeat_until_ended "$VELTRA_PID" "the saver beside the preview outlived its clicks" "xdotool click 1"
-expect_exit 0 "the saver beside the preview, after a click"
-
-# Closing the host's window (a key on it) ends the preview; the host exits
-# with the preview's exit code.
+kill "$VELTRA_PID"
+wait "$VELTRA_PID" 2>/dev/null || true
 pgrep -f 'veltra.scr /p' >/dev/null || fail "the preview ended with the saver"
+
+# The host's window going away ends the preview; the host exits with the
+# preview's exit code.
+close_switch_host
 VELTRA_PID=$HOST_PID
-xdotool mousemove $((X + 5)) $((Y + 5))
-repeat_until_ended "$HOST_PID" "the host's window outlived its keys" "xdotool key x"
 expect_exit 0 "the preview, after its window went away"

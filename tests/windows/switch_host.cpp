@@ -1,10 +1,12 @@
 // A stand-in for Windows' screen-saver settings under Wine: a window "Switch
 // host" that starts veltra.scr with a switch naming the window's handle, as
 // the settings page does for its preview ("/p %u") and its settings button
-// ("/c:%u"). A key on the window closes it. Once veltra.scr's dialog appears,
-// prints whether the host's window owns it. Exits with veltra.scr's exit code.
+// ("/c:%u"). It closes its window once the file CLOSE_WHEN appears (a key
+// would have to reach it through Wine's keyboard focus). Once veltra.scr's
+// dialog appears, prints whether the host's window owns it. Exits with
+// veltra.scr's exit code.
 //
-//   switch_host VELTRA_SCR_WINDOWS_PATH SWITCH_FORMAT
+//   switch_host VELTRA_SCR SWITCH_FORMAT CLOSE_WHEN
 #include <windows.h>
 
 #include <cstdio>
@@ -13,17 +15,23 @@
 namespace {
 
 HWND host;
+const char* closeWhen;
+bool ownerTold = false;
 
 LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-    case WM_KEYDOWN: DestroyWindow(window); return 0;
     case WM_DESTROY: PostQuitMessage(0); return 0;
     case WM_TIMER: {
+        if (GetFileAttributesA(closeWhen) != INVALID_FILE_ATTRIBUTES) {
+            DestroyWindow(window);
+            return 0;
+        }
         const HWND dialog = FindWindowW(L"VeltraConfForm", nullptr);
-        if (!dialog) return 0;
-        std::printf(GetWindow(dialog, GW_OWNER) == host ? "owned\n" : "not owned\n");
-        std::fflush(stdout);
-        KillTimer(window, 1);
+        if (dialog && !ownerTold) {
+            std::printf(GetWindow(dialog, GW_OWNER) == host ? "owned\n" : "not owned\n");
+            std::fflush(stdout);
+            ownerTold = true;
+        }
         return 0;
     }
     }
@@ -33,10 +41,11 @@ LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: switch_host VELTRA_SCR SWITCH_FORMAT\n");
+    if (argc != 4) {
+        std::fprintf(stderr, "usage: switch_host VELTRA_SCR SWITCH_FORMAT CLOSE_WHEN\n");
         return 2;
     }
+    closeWhen = argv[3];
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = HostProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);

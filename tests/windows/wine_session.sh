@@ -8,8 +8,8 @@
 #   start_scr /s                 # sets VELTRA_PID, as start_veltra does
 #   expect_exit 0 "after a key"
 #   "$APPDATA_DIR/VELTRA.INI"    # the settings file, where the program keeps it
-#   build_switch_host            # prints the path of switch_host.exe, built for the test
-#   repeat_until_ended PID "what failed" "xdotool key x"   # input again and again until PID ends
+#   start_switch_host "/p %u"    # switch_host.exe starts veltra.scr; sets HOST_PID
+#   close_switch_host            # it closes its window, and so ends with veltra.scr's code
 #
 # Without build-windows/veltra.scr (script/setup builds it) the test is skipped.
 here=$(dirname "${BASH_SOURCE[0]}")
@@ -38,17 +38,16 @@ start_scr() {
     VELTRA=$WINE start_veltra "$VELTRA_SCR" "$@"
 }
 
-build_switch_host() {
+# switch_host.exe, built for the test, starting veltra.scr with the switch.
+start_switch_host() {
     local exe="$SESSION_DIR/switch_host.exe"
     x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -static -o "$exe" \
         "$here/switch_host.cpp" || fail "switch_host did not build"
-    echo "$exe"
+    VELTRA=$WINE start_veltra "$exe" "$("$WINE" winepath -w "$VELTRA_SCR" 2>/dev/null)" "$1" \
+        "$("$WINE" winepath -w "$SESSION_DIR/close-host" 2>/dev/null)"
+    HOST_PID=$VELTRA_PID
 }
 
-# Under a full test run Wine may not yet pass input on to a window that has
-# just appeared, or to one that another window's end has left the keyboard
-# with; so the input is given again until the process it should end has ended.
-repeat_until_ended() {
-    local pid=$1 what=$2 input=$3
-    wait_until "$what" sh -c "$input; sleep 0.3; ! kill -0 $pid 2>/dev/null"
+close_switch_host() {
+    touch "$SESSION_DIR/close-host"
 }

@@ -74,9 +74,19 @@ int main(int argc, char** argv) {
         TranslateMessage(&message);
         DispatchMessageW(&message);
     }
-    if (WaitForSingleObject(started.hProcess, 30000) != WAIT_OBJECT_0) {
-        std::fprintf(stderr, "switch_host: veltra.scr did not end with the host's window\n");
-        return 3;
+    // Waits for veltra.scr with the messages still handled, as a settings page
+    // does: ending a child window of another program's may need a word with
+    // this thread.
+    const DWORD deadline = GetTickCount() + 30000;
+    for (;;) {
+        const DWORD left = deadline - GetTickCount();
+        if (static_cast<LONG>(left) <= 0) {
+            std::fprintf(stderr, "switch_host: veltra.scr did not end with the host's window\n");
+            return 3;
+        }
+        const DWORD woken = MsgWaitForMultipleObjects(1, &started.hProcess, FALSE, left, QS_ALLINPUT);
+        if (woken == WAIT_OBJECT_0) break;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
     }
     DWORD code = 0;
     GetExitCodeProcess(started.hProcess, &code);

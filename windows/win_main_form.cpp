@@ -9,6 +9,9 @@ namespace veltra {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"VeltraMainForm";
+// The timer by which a preview looks after its parent window, and how often.
+constexpr UINT_PTR kParentWatch = 1;
+constexpr UINT kParentWatchMilliseconds = 250;
 
 }  // namespace
 
@@ -19,6 +22,9 @@ WinMainForm::WinMainForm(WinApplication& application, TickSource& ticks, HWND pr
     // itself); Maximize places it, the message loop shows it.
     Create(kWindowClass, nullptr, Preview() ? 0 : WS_EX_TOPMOST, L"MainForm",
            Preview() ? WS_CHILD : WS_POPUP, 0, 0, 0, 0, previewParent_);
+    // The parent's end normally takes the child with it; should that not
+    // reach the preview (a host that dies, Wine under load), it still ends.
+    if (Preview() && window_) SetTimer(window_, kParentWatch, kParentWatchMilliseconds, nullptr);
 }
 
 LRESULT WinMainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -38,6 +44,9 @@ LRESULT WinMainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         return 0;
     case WM_CLOSE:
         Close();
+        return 0;
+    case WM_TIMER:
+        if (wParam == kParentWatch && !IsWindow(previewParent_)) Close();
         return 0;
     case WM_DESTROY:
         // At the program's end, or when a preview's window goes away first.

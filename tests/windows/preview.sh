@@ -6,11 +6,13 @@
 # the preview draws is not looked at here.)
 source "$(dirname "$0")/wine_session.sh"
 start_xvfb 640x480
+# The preview's command line, not switch_host's, which holds the switch too.
+preview='veltra.scr /p [0-9]'
 
 start_switch_host "/p %u"
 host=$(wait_for_window "Switch host")
 eval "$(xdotool getwindowgeometry --shell "$host")"
-wait_until "the preview did not start" pgrep -f 'veltra.scr /p' >/dev/null
+wait_until "the preview did not start" pgrep -f "$preview" >/dev/null
 sleep 1
 
 # Nothing but black outside the host's window, where no window lies.
@@ -25,7 +27,7 @@ xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 2)) click 1 mousemove_relat
 sleep 1.5
 xdotool mousemove_relative -- -40 -30
 sleep 0.5
-pgrep -f 'veltra.scr /p' >/dev/null || fail "input over the preview ended it"
+pgrep -f "$preview" >/dev/null || fail "input over the preview ended it"
 
 # The saver starts while the preview runs: the one-instance rule leaves the
 # preview out. (Its input rules are saver_input.sh's; here it is simply ended.)
@@ -33,10 +35,12 @@ start_scr /s
 wait_for_window MainForm >/dev/null
 kill "$VELTRA_PID"
 wait "$VELTRA_PID" 2>/dev/null || true
-pgrep -f 'veltra.scr /p' >/dev/null || fail "the preview ended with the saver"
+pgrep -f "$preview" >/dev/null || fail "the preview ended with the saver"
 
 # The host's window going away ends the preview; the host exits with the
-# preview's exit code.
+# preview's exit code. (Beside a full parallel test run, Wine 8 sometimes
+# leaves the preview running here, its parent gone, for 30 s and more; so
+# this test runs alone.)
 close_switch_host
 VELTRA_PID=$HOST_PID
 expect_exit 0 "the preview, after its window went away"

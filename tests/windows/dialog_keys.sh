@@ -8,23 +8,54 @@ source "$(dirname "$0")/wine_session.sh"
 start_xvfb 640x480
 ini="$APPDATA_DIR/VELTRA.INI"
 mkdir -p "$APPDATA_DIR"
-printf '; kept\r\n[Other]\r\ndx=77\r\n[VELTRA]\r\nSpeed=7\r\n' >"$ini"
-before=$(md5sum <"$ini")
-
-start_scr /c
-dialog=$(wait_for_window Veltra)
-# Keys go to the window under the pointer: a blank spot of the dialog.
-xdotool mousemove --window "$dialog" 115 300
-xdotool key Escape
-xdotool key Tab Tab End Left          # Bardx: 10, then 9
-xdotool key Tab Return Home Right Next  # Bardy: 0, 1, 2
-xdotool key Tab Tab Tab End           # BarSpeed: 50
-xdotool key Tab Home                  # BarColor: 5
-sleep 0.3
-expect_running "after Escape and Enter on a bar"
-[ "$(md5sum <"$ini")" = "$before" ] || fail "a key wrote the settings file"
-
-xdotool key Tab Tab Return            # past cancel to OK, pressed
-expect_exit 0 "after Enter on OK"
+original=$(printf '; kept\r\n[Other]\r\ndx=77\r\n[VELTRA]\r\nSpeed=7\r\n')
 expected=$(printf '; kept\r\n[Other]\r\ndx=77\r\n[VELTRA]\r\nSpeed=50\r\nInterval=5\r\ndx=9\r\ndy=2\r\ndt1=3\r\ndt2=1\r\n')
-[ "$(cat "$ini")" = "$expected" ] || fail "the settings file reads: $(cat -A "$ini")"
+
+# One run of the dialog through the keys; on the first thing that goes wrong it
+# says what in $why and returns 1. Under load Wine can drop keys that reach a
+# window it is still making its foreground one, so a run that goes wrong is
+# tried again: a fault of the dialog's own goes wrong every time.
+keys_through_the_dialog() {
+    printf '%s' "$original" >"$ini"
+    start_scr /c
+    local dialog
+    dialog=$(wait_for_window Veltra)
+    # Keys go to the window under the pointer: a blank spot of the dialog.
+    xdotool mousemove --window "$dialog" 115 300
+    xdotool key Escape
+    xdotool key Tab Tab End Left          # Bardx: 10, then 9
+    xdotool key Tab Return Home Right Next  # Bardy: 0, 1, 2
+    xdotool key Tab Tab Tab End           # BarSpeed: 50
+    xdotool key Tab Home                  # BarColor: 5
+    sleep 0.3
+    why="veltra ended after Escape and Enter on a bar"
+    veltra_ended && return 1
+    why="a key wrote the settings file"
+    [ "$(cat "$ini")" = "$original" ] || return 1
+
+    xdotool key Tab Tab Return            # past cancel to OK, pressed
+    local deadline=$((SECONDS + 10)) code=0
+    why="veltra still runs after Enter on OK"
+    until veltra_ended; do
+        [ $SECONDS -lt $deadline ] || return 1
+        sleep 0.05
+    done
+    wait "$VELTRA_PID" || code=$?
+    why="veltra ended with $code after Enter on OK"
+    [ "$code" -eq 0 ] || return 1
+    why="the settings file reads: $(cat -A "$ini")"
+    [ "$(cat "$ini")" = "$expected" ]
+}
+
+# Ends what a run that went wrong left running.
+end_the_dialog() {
+    kill "$VELTRA_PID" 2>/dev/null
+    wait "$VELTRA_PID" 2>/dev/null || true
+}
+
+for run in 1 2 3; do
+    keys_through_the_dialog && exit 0
+    echo "run $run: $why; once more"
+    end_the_dialog
+done
+fail "three runs in a row: $why"

@@ -9,8 +9,7 @@ xsetroot -solid '#808080'
 start_veltra /s
 window=$(wait_for_window MainForm)
 
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,800,600" ] || fail "the window lies at $X,$Y, $WIDTH x $HEIGHT"
+window_lies_at "$window" 0,0,800,600 || fail "the window lies at $WINDOW_GEOMETRY"
 
 sleep 0.5
 shot="$SESSION_DIR/saver.png"

@@ -14,11 +14,6 @@ printf '[VELTRA]\ndx=0\ndy=0\n' >"$XDG_CONFIG_HOME/VELTRA.INI"
 # The pointer waits on the second monitor.
 xdotool mousemove 1536 384
 
-window_is() {
-    eval "$(xdotool getwindowgeometry --shell "$1")"
-    [ "$X,$Y,$WIDTH,$HEIGHT" = "$2" ]
-}
-
 # Takes a screenshot named $1 of the part $2 (WxH+X+Y) of the desktop, which
 # must hold nothing but black and the green solid, centred at x $3, y $4 give
 # or take the few pixels that its outline shifts by as it turns.
@@ -37,19 +32,19 @@ expect_solid_at() {
 
 start_veltra /s
 window=$(wait_for_window MainForm)
-window_is "$window" 0,0,2048,768 || fail "the window lies at $X,$Y, $WIDTH x $HEIGHT, not over both monitors"
+window_lies_at "$window" 0,0,2048,768 || fail "the window lies at $WINDOW_GEOMETRY, not over both monitors"
 sleep 0.5
 expect_solid_at both-monitors 2048x768+0+0 1024 384
 
 remove_right_monitor
-wait_until "the window did not shrink to the one monitor left" window_is "$window" 0,0,1024,768
+wait_until "the window did not shrink to the one monitor left" window_lies_at "$window" 0,0,1024,768
 sleep 0.3
 # The right margin of the new desktop stops the solid 96 pixels from its edge.
 expect_solid_at one-monitor 1024x768+0+0 928 384
 expect_running "when a monitor went"
 
 add_right_monitor
-wait_until "the window did not grow over the monitor that came back" window_is "$window" 0,0,2048,768
+wait_until "the window did not grow over the monitor that came back" window_lies_at "$window" 0,0,2048,768
 sleep 0.3
 expect_solid_at monitor-back 2048x768+0+0 928 384
 
@@ -58,7 +53,7 @@ expect_exit 0 "after a movement on the second monitor"
 
 QT_SCALE_FACTOR=2 start_veltra /s
 window=$(wait_for_window MainForm)
-window_is "$window" 0,0,2048,768 || fail "scaled by 2, the window covers $X,$Y, $WIDTH x $HEIGHT"
+window_lies_at "$window" 0,0,2048,768 || fail "scaled by 2, the window covers $WINDOW_GEOMETRY"
 sleep 0.5
 expect_solid_at scaled-by-2 2048x768+0+0 1024 384
 xdotool key x

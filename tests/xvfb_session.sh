@@ -8,6 +8,7 @@
 #   source "$(dirname "$0")/xvfb_session.sh"
 #   start_xvfb 1024x768        # sets DISPLAY; XDG_CONFIG_HOME and XDG_RUNTIME_DIR point into $SESSION_DIR
 #   wait_for_window MainForm   # prints the window id once a window of that name is mapped
+#   window_lies_at "$window" 0,0,800,600   # true when the window has that geometry
 #   wait_until "what failed" COMMAND ARGS...   # polls the command for up to 30 s
 #   screenshot "$SESSION_DIR/shot.png"
 #   fail "message"             # prints the message and ends the test with exit code 1
@@ -98,6 +99,15 @@ start_xvfb() {
 
 visible_window() {
     xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .
+}
+
+# window_lies_at WINDOW X,Y,WIDTH,HEIGHT: whether the window lies just there;
+# where it lies is left in WINDOW_GEOMETRY.
+window_lies_at() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW
+    eval "$(xdotool getwindowgeometry --shell "$1")"
+    WINDOW_GEOMETRY="$X,$Y,$WIDTH,$HEIGHT"
+    [ "$WINDOW_GEOMETRY" = "$2" ]
 }
 
 wait_for_window() {

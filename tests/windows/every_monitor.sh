@@ -20,8 +20,7 @@ linux_picture "$SESSION_DIR/linux.png"
 
 start_scr /s
 window=$(wait_for_window MainForm)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,2048,768" ] || fail "the window lies at $X,$Y, $WIDTH x $HEIGHT"
+window_lies_at "$window" 0,0,2048,768 || fail "the window lies at $WINDOW_GEOMETRY"
 shoot_still_picture "$SESSION_DIR/windows.png"
 differing=$(compare -metric AE "$SESSION_DIR/linux.png" "$SESSION_DIR/windows.png" null: 2>&1 || true)
 [ "$differing" = 0 ] || fail "$differing pixels differ between the two programs"

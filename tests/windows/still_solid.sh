@@ -11,8 +11,7 @@ linux_picture "$SESSION_DIR/linux.png"
 
 start_scr /s
 window=$(wait_for_window MainForm)
-eval "$(xdotool getwindowgeometry --shell "$window")"
-[ "$X,$Y,$WIDTH,$HEIGHT" = "0,0,1023,767" ] || fail "the window lies at $X,$Y, $WIDTH x $HEIGHT"
+window_lies_at "$window" 0,0,1023,767 || fail "the window lies at $WINDOW_GEOMETRY"
 shot="$SESSION_DIR/windows.png"
 shoot_still_picture "$shot"
 

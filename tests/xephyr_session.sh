@@ -3,17 +3,21 @@
 # the test's Xvfb. Qt learns of monitors through RandR, so the two heads are
 # announced there as well.
 #
-#   start_two_monitors     # DISPLAY is then the Xephyr, OUTER_DISPLAY the Xvfb around it
+#   start_two_monitors     # DISPLAY is then the Xephyr, OUTER_DISPLAY the Xvfb around it;
+#                          # arguments go to Xephyr (without RandR, "-extension RANDR",
+#                          # the heads are known through Xinerama alone)
 #   remove_right_monitor   # the desktop shrinks to the left head
 #   add_right_monitor      # and grows again
 
 start_two_monitors() {
     start_xvfb 2048x768
     OUTER_DISPLAY=$DISPLAY
-    Xephyr -displayfd 4 +xinerama -screen 1024x768+0+0 -screen 1024x768+1024+0 \
+    Xephyr -displayfd 4 +xinerama "$@" -screen 1024x768+0+0 -screen 1024x768+1024+0 \
         -nolisten tcp -noreset 4>"$SESSION_DIR/xephyr-display" 2>"$SESSION_DIR/xephyr.log" &
     wait_until "Xephyr did not start" test -s "$SESSION_DIR/xephyr-display"
     export DISPLAY=":$(head -n 1 "$SESSION_DIR/xephyr-display")"
+    # Without RandR there is nothing to announce the heads to.
+    xrandr >/dev/null 2>&1 || return 0
     xrandr --setmonitor left 1024/271x768/203+0+0 default >/dev/null 2>&1
     add_right_monitor
 }

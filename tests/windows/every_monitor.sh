@@ -4,15 +4,12 @@
 # centre of the whole desktop, pixel for pixel the same.
 source "$(dirname "$0")/wine_session.sh"
 source "$(dirname "$0")/saver_pictures.sh"
+source "$(dirname "$0")/../xephyr_session.sh"
 
 # Two heads of 1024 x 768 in a nested Xephyr. Wine 8 takes the monitors from
 # RandR where the server has it, and Xephyr's RandR knows one output only; so
 # RandR is left out, and Wine finds the heads through Xinerama.
-start_xvfb 2048x768
-Xephyr -displayfd 4 +xinerama -extension RANDR -screen 1024x768+0+0 -screen 1024x768+1024+0 \
-    -nolisten tcp -noreset 4>"$SESSION_DIR/xephyr-display" 2>"$SESSION_DIR/xephyr.log" &
-wait_until "Xephyr did not start" test -s "$SESSION_DIR/xephyr-display"
-export DISPLAY=":$(head -n 1 "$SESSION_DIR/xephyr-display")"
+start_two_monitors -extension RANDR
 xsetroot -solid '#808080'
 use_settings dx=0 dy=0 dt1=0 dt2=0
 

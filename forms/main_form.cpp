@@ -42,6 +42,23 @@ void TMainForm::FormMouseMove() {
     if (TicksSince(StartTick, ticks_.GetTickCount()) > 1000) window_.Close();
 }
 
+void TMainForm::ButtonDown(MouseButton button) {
+    if (button == MouseButton::Left) leftPressed_ = true;
+}
+
+void TMainForm::ButtonUp(MouseButton button, bool overWindow) {
+    if (button != MouseButton::Left) return;
+    const bool click = leftPressed_ && overWindow;
+    leftPressed_ = false;
+    if (click) FormClick();
+}
+
+void TMainForm::PointerAt(PointerPosition at) {
+    const bool moved = pointer_ && at != *pointer_;
+    pointer_ = at;
+    if (moved) FormMouseMove();
+}
+
 void TMainForm::FormDestroy() { window_.ShowCursor(true); }
 
 void TMainForm::AppIdle(bool& done) {

@@ -13,11 +13,27 @@ constexpr wchar_t kWindowClass[] = L"VeltraMainForm";
 constexpr UINT_PTR kParentWatch = 1;
 constexpr UINT kParentWatchMilliseconds = 250;
 
+// The button of a button message.
+MouseButton ButtonOf(UINT message) {
+    switch (message) {
+    case WM_LBUTTONDOWN:
+    case WM_LBUTTONUP: return MouseButton::Left;
+    case WM_RBUTTONDOWN:
+    case WM_RBUTTONUP: return MouseButton::Right;
+    case WM_MBUTTONDOWN:
+    case WM_MBUTTONUP: return MouseButton::Middle;
+    default: return MouseButton::Other;
+    }
+}
+
 }  // namespace
 
 WinMainForm::WinMainForm(WinApplication& application, TickSource& ticks, HWND previewParent)
     : application_(application), previewParent_(previewParent), form_(*this, ticks) {
-    GetCursorPos(&pointer_);
+    // Where the pointer stands as the window is made, when the system can say:
+    // where it is first seen.
+    POINT at;
+    if (GetCursorPos(&at)) form_.PointerAt({at.x, at.y});
     // Made empty, without a background (every paint blackens what it covers
     // itself); Maximize places it, the message loop shows it.
     Create(kWindowClass, nullptr, Preview() ? 0 : WS_EX_TOPMOST, L"MainForm",
@@ -64,32 +80,38 @@ bool WinMainForm::OnInput(UINT message, LPARAM lParam) {
         form_.FormKeyDown();
         return true;
     case WM_LBUTTONDOWN:
-        leftPressed_ = true;
+    case WM_RBUTTONDOWN:
+    case WM_MBUTTONDOWN:
+        // Held until the button goes up, so that its release is heard wherever it happens.
         SetCapture(window_);
+        form_.ButtonDown(ButtonOf(message));
         return true;
-    case WM_LBUTTONUP: {
-        // A click is the left button pressed on the window and released over it.
+    case WM_LBUTTONUP:
+    case WM_RBUTTONUP:
+    case WM_MBUTTONUP: {
         RECT client;
         GetClientRect(window_, &client);
         const POINT at{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
-        const bool click = leftPressed_ && PtInRect(&client, at);
-        leftPressed_ = false;
         ReleaseCapture();
-        if (click) form_.FormClick();
+        form_.ButtonUp(ButtonOf(message), PtInRect(&client, at));
         return true;
     }
-    case WM_MOUSEMOVE: {
-        // Windows also reports a movement when a window appears under a
-        // pointer that stands still; only a change of position is a movement.
-        POINT at;
-        GetCursorPos(&at);
-        if (at.x == pointer_.x && at.y == pointer_.y) return true;
-        pointer_ = at;
-        form_.FormMouseMove();
+    case WM_MOUSEMOVE:
+        form_.PointerAt(PointerOnScreen(lParam));
         return true;
-    }
     }
     return false;
+}
+
+PointerPosition WinMainForm::PointerOnScreen(LPARAM lParam) const {
+    POINT at;
+    // Where the pointer is now; should the system not say, where the message
+    // saw it, from the window's client area.
+    if (!GetCursorPos(&at)) {
+        at = {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+        ClientToScreen(window_, &at);
+    }
+    return {at.x, at.y};
 }
 
 void WinMainForm::Paint() {

@@ -9,10 +9,10 @@ namespace veltra {
 
 // The saver window on Windows, host of TMainForm. As the saver, it is a black
 // topmost popup over the whole virtual screen (every monitor) that hands the
-// form its keys, clicks, movements and system commands. As the preview that
-// Windows' screen-saver settings ask for, it is a child of their window that
-// fills it and takes no input and leaves the pointer alone; it ends when that
-// window goes away.
+// form its keys, buttons, pointer positions and system commands. As the
+// preview that Windows' screen-saver settings ask for, it is a child of their
+// window that fills it and takes no input and leaves the pointer alone; it
+// ends when that window goes away.
 //
 // Frames are drawn with GDI straight on the window; a paint that the system
 // asks for blackens what it asks for.
@@ -28,6 +28,8 @@ private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
     // What the saver does with input; the preview takes none.
     bool OnInput(UINT message, LPARAM lParam);
+    // The pointer of a mouse message, in screen coordinates.
+    PointerPosition PointerOnScreen(LPARAM lParam) const;
     void Paint();
     bool Preview() const { return previewParent_ != nullptr; }
 
@@ -42,8 +44,6 @@ private:
     WinApplication& application_;
     HWND previewParent_;
     TMainForm form_;
-    bool leftPressed_ = false;
-    POINT pointer_{};  // where the pointer was last seen, in screen coordinates
 };
 
 }  // namespace veltra

@@ -7,9 +7,25 @@
 #include "main_icon.h"
 
 namespace veltra {
+namespace {
+
+MouseButton ButtonOf(const QMouseEvent& event) {
+    switch (event.button()) {
+        case Qt::LeftButton: return MouseButton::Left;
+        case Qt::RightButton: return MouseButton::Right;
+        case Qt::MiddleButton: return MouseButton::Middle;
+        default: return MouseButton::Other;
+    }
+}
+
+PointerPosition PositionOf(QPoint global) { return {global.x(), global.y()}; }
+
+}  // namespace
 
 QtMainForm::QtMainForm(Application& application, TickSource& ticks, ScreenShape screen)
-    : QtSaverWindow(application, ticks), screen_(screen), pointer_(QCursor::pos()) {
+    : QtSaverWindow(application, ticks), screen_(screen) {
+    // Where the pointer stands as the window is made: where it is first seen.
+    Form().PointerAt(PositionOf(QCursor::pos()));
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowIcon(MainIcon());
     // No window manager may keep the window to one monitor or under its panels.
@@ -42,26 +58,14 @@ DesktopSize QtMainForm::ScreenSize() {
 
 void QtMainForm::keyPressEvent(QKeyEvent*) { Form().FormKeyDown(); }
 
-void QtMainForm::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton) leftPressed_ = true;
-}
+void QtMainForm::mousePressEvent(QMouseEvent* event) { Form().ButtonDown(ButtonOf(*event)); }
 
 void QtMainForm::mouseReleaseEvent(QMouseEvent* event) {
-    if (event->button() != Qt::LeftButton) return;
-    // A click is the left button pressed on the window and released over it.
-    const bool click = leftPressed_ && rect().contains(event->position().toPoint());
-    leftPressed_ = false;
-    if (click) Form().FormClick();
+    Form().ButtonUp(ButtonOf(*event), rect().contains(event->position().toPoint()));
 }
 
 void QtMainForm::mouseMoveEvent(QMouseEvent* event) {
-    // Before a button event Qt reports a movement to wherever the pointer is, if
-    // it has not yet seen it there; only a change of position is a movement, so
-    // that the right and middle buttons stay without effect.
-    const QPoint at = event->globalPosition().toPoint();
-    if (at == pointer_) return;
-    pointer_ = at;
-    Form().FormMouseMove();
+    Form().PointerAt(PositionOf(event->globalPosition().toPoint()));
 }
 
 }  // namespace veltra

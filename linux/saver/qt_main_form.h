@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QPoint>
 #include <optional>
 
 #include "qt_saver_window.h"
@@ -12,8 +11,8 @@ namespace veltra {
 
 // The saver's own window on Qt: frameless, over the whole desktop (every
 // monitor), above every other window with the keyboard and the pointer held,
-// the pointer hidden. It hands TMainForm its input and its system commands: a
-// key, a left click or a late mouse movement ends it.
+// the pointer hidden. It hands TMainForm its keys, buttons and pointer
+// positions (global, in logical pixels) and its system commands.
 class QtMainForm : public QtSaverWindow {
 public:
     // The tick source and the screen are there for tests to replace.
@@ -40,8 +39,6 @@ private:
     ScreenShape screen_;
     DesktopWatch desktopWatch_{[this] { FollowDesktop(); }};
     std::optional<ScreenHold> hold_;
-    bool leftPressed_ = false;
-    QPoint pointer_;  // where the pointer was last seen, in global coordinates
 };
 
 }  // namespace veltra

@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <vector>
+
+#include "fake_tick_source.h"
+#include "main_form.h"
+#include "temp_config_home.h"
+
+namespace veltra {
+namespace {
+
+// A saver window that only counts how often the form closed it.
+class CountingWindow : public SaverWindowHost {
+public:
+    int closes = 0;
+
+private:
+    void Maximize() override {}
+    void ShowCursor(bool) override {}
+    DesktopSize ScreenSize() override { return {640, 480}; }
+    void SetOnIdle(std::function<void(bool&)>) override {}
+    void DrawOnCanvas(const std::function<void(DrawingSurface&)>&) override {}
+    void Close() override { ++closes; }
+    void DefaultSysCommand(SysCommandMessage&) override {}
+};
+
+// One raw fact, as a host reports it.
+using Input = std::function<void(TMainForm&)>;
+
+Input Key() {
+    return [](TMainForm& form) { form.FormKeyDown(); };
+}
+Input Down(MouseButton button) {
+    return [=](TMainForm& form) { form.ButtonDown(button); };
+}
+Input Up(MouseButton button, bool overWindow = true) {
+    return [=](TMainForm& form) { form.ButtonUp(button, overWindow); };
+}
+Input At(int x, int y) {
+    return [=](TMainForm& form) { form.PointerAt({x, y}); };
+}
+
+constexpr MouseButton kLeft = MouseButton::Left, kRight = MouseButton::Right,
+                      kMiddle = MouseButton::Middle, kOther = MouseButton::Other;
+
+using MainFormInputTest = TempConfigHome;
+
+TEST_F(MainFormInputTest, AKeyALeftClickAndALateMovementEndTheSaverNothingElseDoes) {
+    struct Case {
+        const char* name;
+        std::optional<PointerPosition> seenAtCreation;
+        uint32_t createdAt;
+        uint32_t elapsed;  // from creation to the input
+        std::vector<Input> input;
+        bool closes;
+    };
+    const std::optional<PointerPosition> unknown;
+    const PointerPosition middle{320, 240};
+    const Case cases[] = {
+        {"any key, at once", middle, 5000, 0, {Key()}, true},
+        {"a left click, at once", middle, 5000, 0, {Down(kLeft), Up(kLeft)}, true},
+        {"the left button released beyond the window", middle, 5000, 0,
+         {Down(kLeft), Up(kLeft, false)}, false},
+        {"the left button only pressed", middle, 5000, 0, {Down(kLeft)}, false},
+        {"the left button only released", middle, 5000, 0, {Up(kLeft)}, false},
+        {"released, then pressed", middle, 5000, 0, {Up(kLeft), Down(kLeft)}, false},
+        {"a release beyond the window uses up the press", middle, 5000, 0,
+         {Down(kLeft), Up(kLeft, false), Up(kLeft)}, false},
+        {"a right click", middle, 5000, 5000, {Down(kRight), Up(kRight)}, false},
+        {"a middle click", middle, 5000, 5000, {Down(kMiddle), Up(kMiddle)}, false},
+        {"another button's click", middle, 5000, 5000, {Down(kOther), Up(kOther)}, false},
+        {"the right button down, the left one up", middle, 5000, 0, {Down(kRight), Up(kLeft)}, false},
+        {"the left button down across a right click", middle, 5000, 0,
+         {Down(kLeft), Down(kRight), Up(kRight), Up(kLeft)}, true},
+        {"a movement at 1000 ms", middle, 5000, 1000, {At(321, 240)}, false},
+        {"a movement at 1001 ms", middle, 5000, 1001, {At(321, 240)}, true},
+        {"a movement at 1001 ms, across the wrap", middle, 0xFFFFFE00, 1001, {At(321, 240)}, true},
+        {"the pointer reported where it stood", middle, 5000, 5000, {At(320, 240)}, false},
+        {"...and before a right click there", middle, 5000, 5000,
+         {At(320, 240), Down(kRight), Up(kRight), At(320, 240)}, false},
+        {"one pixel down", middle, 5000, 5000, {At(320, 241)}, true},
+        {"the first position, where none was known, is no movement", unknown, 5000, 5000,
+         {At(10, 10), At(10, 10)}, false},
+        {"...a change from it is", unknown, 5000, 5000, {At(10, 10), At(11, 10)}, true},
+    };
+    for (const Case& c : cases) {
+        CountingWindow window;
+        FakeTickSource ticks(c.createdAt, 0);
+        TMainForm form(window, ticks);
+        if (c.seenAtCreation) form.PointerAt(*c.seenAtCreation);
+        form.FormCreate();
+        ticks.now = c.createdAt + c.elapsed;
+        for (const Input& input : c.input) input(form);
+        EXPECT_EQ(window.closes, c.closes ? 1 : 0) << c.name;
+    }
+}
+
+}  // namespace
+}  // namespace veltra

@@ -15,7 +15,9 @@ namespace {
 constexpr std::string_view kRandomPart = "XXXXXX";
 
 std::string Prefix(const std::filesystem::path& target) {
-    return "." + target.filename().string() + ".writing-";
+    // Appended rather than "." + name: GCC 12 takes the insert at the front
+    // that such a sum makes for an overlapping copy (-Wrestrict).
+    return std::string(".").append(target.filename().string()).append(".writing-");
 }
 
 bool SameFile(const struct stat& a, const struct stat& b) {

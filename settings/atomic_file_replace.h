@@ -18,11 +18,12 @@ namespace veltra {
 // a rename replace it. A file the user may write, in a directory that takes no
 // new file, is written in place and flushed: the one case that is not atomic.
 //
-// The file keeps its permission bits; a new one gets 0600 less the umask. When
-// `file` is a link, the file it leads to is replaced and the link stays as it
-// is. False when any step fails or the place holds no regular file; the old
-// file is then untouched (but for a write in place) and no temporary file is
-// left.
+// The file keeps its permission bits, and on Linux its group and ACL as well
+// where the writer may give them (linux/files/file_protection.h); a new one
+// gets 0600 less the umask. When `file` is a link, the file it leads to is
+// replaced and the link stays as it is. False when any step fails or the
+// place holds no regular file; the old file is then untouched (but for a write
+// in place) and no temporary file is left.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view contents,
                            FileReplaceSteps& steps);
 

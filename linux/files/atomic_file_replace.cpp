@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <optional>
 #include <string>
 
+#include "file_protection.h"
 #include "open_file.h"
 #include "writer_temporary_files.h"
 
@@ -93,9 +95,14 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view c
     // the file's own protection.
     const OpenFile old(steps.OpenForWriting(target.string()));
     if (old.fd < 0 && errno != ENOENT) return false;
-    struct stat oldStatus;
     const bool replacing = old.fd >= 0;
-    if (replacing && (fstat(old.fd, &oldStatus) != 0 || !S_ISREG(oldStatus.st_mode))) return false;
+    std::optional<FileProtection> protection;
+    if (replacing) {
+        struct stat oldStatus;
+        if (fstat(old.fd, &oldStatus) != 0 || !S_ISREG(oldStatus.st_mode)) return false;
+        protection = ProtectionOf(old.fd, oldStatus);
+        if (!protection) return false;
+    }
 
     RemoveTemporariesOfDeadWriters(target);
     std::string temporary;  // empty while the new file has no name
@@ -105,7 +112,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view c
         return replacing && directoryRefuses && OverwriteInPlace(old.fd, contents, steps);
     }
     HoldAsLivingWriter(fresh.fd);
-    const bool complete = (!replacing || fchmod(fresh.fd, oldStatus.st_mode & 07777) == 0) &&
+    const bool complete = (!replacing || GiveProtection(fresh.fd, *protection)) &&
                           WriteAll(fresh.fd, contents, steps) && steps.Flush(fresh.fd) == 0 &&
                           (!temporary.empty() || NameTemporary(fresh.fd, target, steps, temporary));
     // Renamed while still held open, so that no other write takes the named

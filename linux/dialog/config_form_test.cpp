@@ -187,7 +187,7 @@ TEST_F(ConfFormTest, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
         {"btnOK", Qt::Key_Return, true, true},
     };
     for (const Case& c : cases) {
-        const std::string what = c.focused + (" " + QKeySequence(c.key).toString().toStdString());
+        const std::string what = (c.focused + (" " + QKeySequence(c.key).toString())).toStdString();
         QtConfForm* form = OpenDialog();
         auto* focused = form->findChild<QWidget*>(c.focused);
         focused->setFocus();

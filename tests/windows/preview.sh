@@ -37,10 +37,8 @@ kill "$VELTRA_PID"
 wait "$VELTRA_PID" 2>/dev/null || true
 pgrep -f "$preview" >/dev/null || fail "the preview ended with the saver"
 
-# The host's window going away ends the preview; the host exits with the
-# preview's exit code. (Beside a full parallel test run, Wine 8 sometimes
-# leaves the preview running here, its parent gone, for 30 s and more; so
-# this test runs alone.)
+# The host's window going away ends the preview, within a frame and its wait;
+# the host exits with the preview's exit code.
 close_switch_host
 VELTRA_PID=$HOST_PID
 expect_exit 0 "the preview, after its window went away"

@@ -24,10 +24,18 @@ source "$here/wine.sh"
 export WINEPREFIX=$VELTRA_WINE_PREFIX
 APPDATA_DIR="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming"
 
+# The prefix holds no settings file between tests: one test's settings (a Speed
+# of a minute, a file made read-only) must not become the next one's.
+forget_settings() {
+    rm -f "$APPDATA_DIR/VELTRA.INI"
+}
+forget_settings
+
 end_wine() {
     local code=$?
     set +e
     "$WINESERVER" -k 2>/dev/null
+    forget_settings
     # end_session ends the test with the code it finds.
     (exit "$code")
     end_session

@@ -7,6 +7,8 @@ set(CMAKE_SYSTEM_PROCESSOR x86_64)
 set(mingw_triplet x86_64-w64-mingw32)
 # The posix flavour, whose C++ library has std::thread and friends.
 set(CMAKE_CXX_COMPILER ${mingw_triplet}-g++-posix)
+# GoogleTest's build, for the unit tests of windows/, asks for C as well.
+set(CMAKE_C_COMPILER ${mingw_triplet}-gcc-posix)
 set(CMAKE_RC_COMPILER ${mingw_triplet}-windres)
 
 # Libraries and headers come from the cross environment alone; programs run on this machine.

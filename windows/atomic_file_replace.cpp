@@ -1,6 +1,6 @@
 // Replacing a settings file on Windows, by the rules of atomic_file_replace.h:
 // the new text goes into a temporary file beside the old one, is flushed to the
-// disk and then put in the old one's place in one step.
+// disk and then put in the old one's place (move_into_place.h).
 #include "atomic_file_replace.h"
 
 #include <io.h>
@@ -15,6 +15,22 @@ namespace veltra {
 namespace {
 
 const std::wstring kRandomPart = L"XXXXXX";
+
+// Another program may hold a file for a moment (a virus scanner reading one
+// just written, an indexer), and Windows then refuses to open or replace it:
+// a step so refused (EBUSY) is tried again a few times before the write fails.
+constexpr int kMostTries = 5;
+constexpr DWORD kPauseMilliseconds = 100;
+
+// The step's result, once it is no refusal of the moment or the tries are up.
+template <class Step>
+auto TriedWhileHeld(Step step) {
+    for (int tried = 1;; ++tried) {
+        const auto result = step();
+        if (result >= 0 || errno != EBUSY || tried == kMostTries) return result;
+        Sleep(kPauseMilliseconds);
+    }
+}
 
 std::wstring TemporaryPrefix(const std::filesystem::path& file) {
     return L"." + file.filename().wstring() + L".writing-";
@@ -45,9 +61,11 @@ bool OverwriteInPlace(int fd, std::string_view contents, FileReplaceSteps& steps
 }
 
 // A writer keeps its temporary file open without leave to delete it, so the
-// ones that can be deleted are those that killed writers left behind.
+// ones that can be deleted are those that killed writers left behind: their
+// temporary files, and the backups that the last step makes of the old file
+// beside them (move_into_place.cpp).
 void RemoveTemporariesOfDeadWriters(const std::filesystem::path& file) {
-    const std::wstring pattern = (file.parent_path() / (TemporaryPrefix(file) + L"??????")).wstring();
+    const std::wstring pattern = (file.parent_path() / (TemporaryPrefix(file) + L"*")).wstring();
     WIN32_FIND_DATAW found;
     const HANDLE search = FindFirstFileW(pattern.c_str(), &found);
     if (search == INVALID_HANDLE_VALUE) return;
@@ -66,7 +84,7 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view c
     // The file's own protection decides whether it may change: a read-only
     // file, or one the user may not write, refuses the open, and so does a
     // folder in its place.
-    OpenDescriptor old{steps.OpenForWriting(Utf8Text(file.wstring()))};
+    OpenDescriptor old{TriedWhileHeld([&] { return steps.OpenForWriting(Utf8Text(file.wstring())); })};
     if (old.fd < 0 && errno != ENOENT) return false;
     const bool replacing = old.fd >= 0;
 
@@ -82,7 +100,8 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view c
     old.Close();
     bool complete = WriteAll(fresh.fd, contents, steps) && steps.Flush(fresh.fd) == 0;
     fresh.Close();
-    if (!complete || steps.Rename(temporary, Utf8Text(file.wstring())) != 0) {
+    if (!complete ||
+        TriedWhileHeld([&] { return steps.Rename(temporary, Utf8Text(file.wstring())); }) != 0) {
         DeleteFileW(WideText(temporary).c_str());
         return false;
     }

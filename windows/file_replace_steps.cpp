@@ -1,6 +1,7 @@
 // The steps of a file replacement on Windows: the C run time's descriptors for
-// the temporary file, and the system's own replacement for the last step.
-// Paths are UTF-8, as everywhere in the program.
+// the temporary file, and the system's own replacement for the last step
+// (move_into_place.h). Paths are UTF-8, as everywhere in the program. A step
+// that another program's hold on a file refuses for the moment fails with EBUSY.
 #include "file_replace_steps.h"
 
 #include <fcntl.h>
@@ -11,6 +12,7 @@
 #include <cerrno>
 #include <random>
 
+#include "move_into_place.h"
 #include "wide_text.h"
 #include "win32.h"
 
@@ -43,8 +45,14 @@ int FileReplaceSteps::OpenForWriting(const std::string& path) {
     // Others may go on reading and replacing it meanwhile, as on Linux.
     const errno_t error = _wsopen_s(&fd, WideText(path).c_str(), _O_WRONLY | _O_BINARY | _O_NOINHERIT,
                                     _SH_DENYNO, 0);
-    errno = error;
-    return error == 0 ? fd : -1;
+    if (error == 0) return fd;
+    // A program that holds the file open without leave to write (a virus
+    // scanner, an indexer) refuses the open for the moment (EBUSY); the file's
+    // own protection refuses it for good (EACCES).
+    const unsigned long systemError = _doserrno;
+    const bool held = systemError == ERROR_SHARING_VIOLATION || systemError == ERROR_LOCK_VIOLATION;
+    errno = held ? EBUSY : error;
+    return -1;
 }
 
 // Windows has no unnamed files: the temporary file has its name from the start.
@@ -67,18 +75,7 @@ ssize_t FileReplaceSteps::Write(int fd, const char* data, std::size_t size) {
 int FileReplaceSteps::Flush(int fd) { return _commit(fd); }
 
 int FileReplaceSteps::Rename(const std::string& from, const std::string& to) {
-    const std::wstring replacement = WideText(from);
-    const std::wstring replaced = WideText(to);
-    // ReplaceFileW keeps the old file's attributes and access rules, as the
-    // permission bits are kept on Linux; with no old file there is nothing to
-    // keep, and the move is written through before it returns.
-    const bool done =
-        GetFileAttributesW(replaced.c_str()) != INVALID_FILE_ATTRIBUTES
-            ? ReplaceFileW(replaced.c_str(), replacement.c_str(), nullptr,
-                           REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
-            : MoveFileExW(replacement.c_str(), replaced.c_str(),
-                          MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
-    return done ? 0 : -1;
+    return MoveIntoPlace(WideText(from), WideText(to), SystemMoveCalls());
 }
 
 FileReplaceSteps& SystemFileReplaceSteps() {

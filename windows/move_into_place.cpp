@@ -1,0 +1,75 @@
+#include "move_into_place.h"
+
+#include <cerrno>
+
+namespace veltra {
+namespace {
+
+bool Exists(const std::wstring& path) { return GetFileAttributesW(path.c_str()) != INVALID_FILE_ATTRIBUTES; }
+
+// The refusals that a program holding a file open gives: a virus scanner
+// reading the file just written, an indexer, a backup.
+bool HeldByAnotherProgram(DWORD error) {
+    switch (error) {
+    case ERROR_SHARING_VIOLATION:
+    case ERROR_LOCK_VIOLATION:
+    case ERROR_ACCESS_DENIED:
+    case ERROR_UNABLE_TO_REMOVE_REPLACED:
+    case ERROR_UNABLE_TO_MOVE_REPLACEMENT: return true;
+    default: return false;
+    }
+}
+
+int Failed(DWORD error) {
+    errno = HeldByAnotherProgram(error) ? EBUSY : EIO;
+    return -1;
+}
+
+}  // namespace
+
+DWORD MoveCalls::Replace(const std::wstring& replaced, const std::wstring& replacement,
+                         const std::wstring& backup) {
+    return ReplaceFileW(replaced.c_str(), replacement.c_str(), backup.c_str(),
+                        REPLACEFILE_IGNORE_MERGE_ERRORS, nullptr, nullptr)
+               ? 0
+               : GetLastError();
+}
+
+DWORD MoveCalls::Move(const std::wstring& from, const std::wstring& to) {
+    return MoveFileExW(from.c_str(), to.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
+               ? 0
+               : GetLastError();
+}
+
+MoveCalls& SystemMoveCalls() {
+    static MoveCalls calls;
+    return calls;
+}
+
+int MoveIntoPlace(const std::wstring& replacement, const std::wstring& replaced, MoveCalls& calls) {
+    // Unique as the temporary name is, and found by the clean-up of killed
+    // writers' files as that name is.
+    const std::wstring backup = replacement + L".old";
+    if (Exists(replaced)) {
+        // The replacement keeps the old file's attributes and access rules, as
+        // a write on Linux keeps the permission bits.
+        const DWORD error = calls.Replace(replaced, replacement, backup);
+        if (error == 0) {
+            DeleteFileW(backup.c_str());
+            return 0;
+        }
+        if (Exists(replaced)) return Failed(error);
+        // Half way: the old file has left its name, to the backup's
+        // (ERROR_UNABLE_TO_MOVE_REPLACEMENT_2) or for good
+        // (ERROR_UNABLE_TO_MOVE_REPLACEMENT, as without a backup).
+    }
+    const DWORD error = calls.Move(replacement, replaced);
+    if (error == 0) {
+        DeleteFileW(backup.c_str());
+        return 0;
+    }
+    if (Exists(backup)) calls.Move(backup, replaced);
+    return Failed(error);
+}
+
+}  // namespace veltra

@@ -8,17 +8,6 @@ namespace veltra {
 enum class SettingsBar { dx, dy, dt1, dt2, Speed, Interval };
 inline constexpr int kSettingsBarCount = 6;
 
-// What a bar lets its setting be: Min to Max, both included.
-struct BarRange {
-    int16_t Min, Max;
-};
-
-// The bars' ranges, in the order of SettingsBar.
-inline constexpr BarRange kBarRanges[kSettingsBarCount] = {{0, 10}, {0, 10}, {0, 10},
-                                                           {0, 10}, {2, 50},  {5, 5000}};
-
-inline constexpr BarRange RangeOf(SettingsBar bar) { return kBarRanges[static_cast<int>(bar)]; }
-
 // What the dialog's behaviour needs of the window system that shows it. Each
 // host (Qt on Linux, the Windows API on Windows) implements it for its own
 // window; TConfForm knows nothing else of windows.
@@ -28,7 +17,8 @@ public:
 
     // Where the bar's thumb stands.
     virtual int16_t BarPosition(SettingsBar bar) = 0;
-    // Moves the bar's thumb to `position`, clamped into the bar's range.
+    // Moves the bar's thumb to `position`, clamped into the bar's range
+    // (conf_form_layout.h).
     virtual void SetBarPosition(SettingsBar bar, int16_t position) = 0;
     // Closes the window; the dialog being the main form, that ends the program.
     virtual void Close() = 0;

@@ -2,16 +2,12 @@
 
 #include <cwchar>
 
+#include "conf_form_layout.h"
+#include "wide_text.h"
 #include "win32.h"
 
 namespace veltra {
 namespace {
-
-constexpr const wchar_t* kPreferredFaces[] = {
-    L"ＭＳ ゴシック",  // the face the layout was made for
-    L"MS Gothic",      // the same face under its Latin name
-    L"Yu Gothic UI", L"Meiryo UI",
-};
 
 // Where EnumFontFamiliesExW puts each face it finds.
 int CALLBACK KeepFirstFace(const LOGFONTW* font, const TEXTMETRICW*, DWORD, LPARAM found) {
@@ -35,12 +31,18 @@ std::wstring FindFace(const wchar_t* face, BYTE charset) {
 }  // namespace
 
 std::wstring DialogFace() {
-    for (const wchar_t* face : kPreferredFaces) {
+    const std::wstring preferred[] = {
+        WideText(kDialogFace),  // the face the layout was made for
+        L"MS Gothic",           // the same face under its Latin name
+        L"Yu Gothic UI",
+        L"Meiryo UI",
+    };
+    for (const std::wstring& face : preferred) {
         // The name asked for, not the one found: a stand-in answers to it.
-        if (!FindFace(face, DEFAULT_CHARSET).empty()) return face;
+        if (!FindFace(face.c_str(), DEFAULT_CHARSET).empty()) return face;
     }
     const std::wstring japanese = FindFace(L"", SHIFTJIS_CHARSET);
-    return japanese.empty() ? kPreferredFaces[0] : japanese;
+    return japanese.empty() ? preferred[0] : japanese;
 }
 
 }  // namespace veltra

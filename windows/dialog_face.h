@@ -4,7 +4,7 @@
 
 namespace veltra {
 
-// The face of the settings dialog's texts: "ＭＳ ゴシック" when the system
+// The face of the settings dialog's texts: kDialogFace ("ＭＳ ゴシック") when the system
 // has it (under that name or as a stand-in that the system maps to it), else
 // another Japanese Gothic face, else any face that covers Japanese.
 std::wstring DialogFace();

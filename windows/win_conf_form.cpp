@@ -2,63 +2,29 @@
 
 #include <algorithm>
 #include <string>
-#include <vector>
 
+#include "conf_form_layout.h"
 #include "dialog_face.h"
-#include "module_identity.h"
 #include "wide_text.h"
 
 namespace veltra {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"VeltraConfForm";
-constexpr int kClientWidth = 230, kClientHeight = 353;
-constexpr int kRowFontPixels = 15, kLineFontPixels = 13;
+
+// Where the settings are kept on Windows.
+const ConfFormLines kLines{"Settings: VELTRA.INI", "in the folder %APPDATA%"};
 
 // Not IDOK and IDCANCEL, which Enter and Escape stand for.
 enum ControlId { kCancelId = 101, kOkId, kFirstBarId };
 
-struct Label {
-    int left, top;
-    std::wstring text;
-    int fontPixels;
-};
-
-// The labels size themselves to their texts; only their top left is laid out.
-const std::vector<Label>& Labels() {
-    static const std::vector<Label> kLabels = {
-        {33, 26, L"dｘ", kRowFontPixels},
-        {33, 59, L"dｙ", kRowFontPixels},
-        {33, 92, L"dα", kRowFontPixels},
-        {33, 124, L"dβ", kRowFontPixels},
-        {26, 157, L"速度", kRowFontPixels},
-        {16, 190, L"色周期", kRowFontPixels},
-        {18, 267, L"Settings: VELTRA.INI", kLineFontPixels},
-        {21, 229, WideText(kApplicationTitle), kLineFontPixels},
-        {67, 249, L"Version " + WideText(kModuleVersion), kLineFontPixels},
-        {26, 284, L"in the folder %APPDATA%", kLineFontPixels},
-    };
-    return kLabels;
-}
-
-struct Box {
-    int left, top, width, height;
-};
-
-constexpr Box kBevel{13, 15, 204, 203};
-constexpr Box kCancelBox{131, 321, 66, 20};
-constexpr Box kOkBox{33, 321, 66, 21};
-// In the order of SettingsBar.
-constexpr Box kBarBoxes[] = {{65, 25, 140, 19},  {65, 57, 140, 21},  {65, 90, 140, 20},
-                             {65, 123, 140, 20}, {65, 155, 140, 21}, {65, 188, 140, 21}};
-
 // A bar's new value, before clamping, for a scroll request: line and page
 // steps move it by one, the thumb to wherever it is dragged, the ends to the
 // range's ends; the end of scrolling leaves it where it is.
-int RequestedPosition(HWND bar, WORD request, BarRange range) {
+int RequestedPosition(HWND bar, WORD request) {
     SCROLLINFO info{};
     info.cbSize = sizeof info;
-    info.fMask = SIF_POS | SIF_TRACKPOS;
+    info.fMask = SIF_POS | SIF_TRACKPOS | SIF_RANGE;
     GetScrollInfo(bar, SB_CTL, &info);
     switch (request) {
     case SB_LINELEFT:
@@ -67,8 +33,8 @@ int RequestedPosition(HWND bar, WORD request, BarRange range) {
     case SB_PAGERIGHT: return info.nPos + 1;
     case SB_THUMBTRACK:
     case SB_THUMBPOSITION: return info.nTrackPos;
-    case SB_LEFT: return range.Min;
-    case SB_RIGHT: return range.Max;
+    case SB_LEFT: return info.nMin;
+    case SB_RIGHT: return info.nMax;
     default: return info.nPos;  // the end of scrolling
     }
 }
@@ -90,77 +56,85 @@ int ScreenDpi() {
 }  // namespace
 
 WinConfForm::WinConfForm(WinApplication& application, HWND owner)
-    : application_(application),
-      form_(*this),
-      dpi_(ScreenDpi()),
-      rowFont_(DialogFont(Scaled(kRowFontPixels))),
-      lineFont_(DialogFont(Scaled(kLineFontPixels))) {
+    : application_(application), form_(*this), dpi_(ScreenDpi()) {
     // A captioned window of fixed size with the system menu and the
     // minimise and maximise boxes; the system chooses its place.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
                         WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
-    RECT frame{0, 0, Scaled(kClientWidth), Scaled(kClientHeight)};
+    RECT frame{0, 0, Scaled(kConfFormClientWidth), Scaled(kConfFormClientHeight)};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
-    Create(kWindowClass, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 0, L"Veltra", style,
-           CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner);
+    Create(kWindowClass, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 0,
+           WideText(kConfFormCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
+           frame.right - frame.left, frame.bottom - frame.top, owner);
     if (!window_) return;
-    CreateControls();
+    for (const ConfControl& control : ConfFormControls(kLines)) CreateControl(control);
+    // The first control in the tab order has the focus when the window opens.
+    SetFocus(btnCancel_);
     application_.SetDialogWindow(window_);
 }
 
 WinConfForm::~WinConfForm() {
     Destroy();
-    DeleteObject(rowFont_);
-    DeleteObject(lineFont_);
+    for (const auto& [pixels, font] : fonts_) DeleteObject(font);
 }
 
-void WinConfForm::CreateControls() {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    // `width` and `height` in device pixels, the place at 96 dpi.
-    auto create = [&](const wchar_t* windowClass, const wchar_t* text, DWORD style, int left,
-                      int top, int width, int height, int id, HFONT font) {
-        HWND control = CreateWindowExW(
-            0, windowClass, text, WS_CHILD | WS_VISIBLE | style, Scaled(left), Scaled(top), width,
-            height, window_, reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)), instance, nullptr);
-        if (font) SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
-        return control;
-    };
-    auto createBoxed = [&](const wchar_t* windowClass, const wchar_t* text, DWORD style, Box box,
-                           int id, HFONT font) {
-        return create(windowClass, text, style, box.left, box.top, Scaled(box.width),
-                      Scaled(box.height), id, font);
-    };
+HFONT WinConfForm::FontOf(int pixels) {
+    HFONT& font = fonts_[pixels];
+    if (!font) font = DialogFont(Scaled(pixels));
+    return font;
+}
 
-    // The labels follow their texts in whatever face stands in for the dialog's own.
-    HDC dc = GetDC(window_);
-    for (const Label& label : Labels()) {
-        HFONT font = label.fontPixels == kRowFontPixels ? rowFont_ : lineFont_;
+void WinConfForm::CreateControl(const ConfControl& control) {
+    const std::wstring text = WideText(control.text);
+    HFONT font = text.empty() ? nullptr : FontOf(control.fontPixels);
+    // `width` and `height` in device pixels, the place at 96 dpi.
+    auto create = [&](const wchar_t* windowClass, DWORD style, int width, int height, int id) {
+        HWND made = CreateWindowExW(0, windowClass, text.empty() ? nullptr : text.c_str(),
+                                    WS_CHILD | WS_VISIBLE | style, Scaled(control.rect.left),
+                                    Scaled(control.rect.top), width, height, window_,
+                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(id)),
+                                    GetModuleHandleW(nullptr), nullptr);
+        if (font) SendMessageW(made, WM_SETFONT, reinterpret_cast<WPARAM>(font), FALSE);
+        return made;
+    };
+    const int width = Scaled(control.rect.width), height = Scaled(control.rect.height);
+    // Created in the table's order, which is the tab order of the buttons and bars.
+    switch (control.kind) {
+    case ControlKind::Bevel:
+        bevel_ = {Scaled(control.rect.left), Scaled(control.rect.top),
+                  Scaled(control.rect.left + control.rect.width),
+                  Scaled(control.rect.top + control.rect.height)};
+        break;
+    case ControlKind::Label: {
+        // The label follows its text in whatever face stands in for the dialog's own.
+        HDC dc = GetDC(window_);
         SelectObject(dc, font);
         SIZE size{};
-        GetTextExtentPoint32W(dc, label.text.c_str(), static_cast<int>(label.text.size()), &size);
-        create(L"STATIC", label.text.c_str(), SS_LEFT | SS_NOPREFIX, label.left, label.top, size.cx,
-               size.cy, -1, font);
+        GetTextExtentPoint32W(dc, text.c_str(), static_cast<int>(text.size()), &size);
+        ReleaseDC(window_, dc);
+        create(L"STATIC", SS_LEFT | SS_NOPREFIX, size.cx, size.cy, -1);
+        break;
     }
-    ReleaseDC(window_, dc);
-
-    // Created in the tab order: the buttons, then the bars from the top down.
-    btnCancel_ = createBoxed(L"BUTTON", L"ｷｬﾝｾﾙ", WS_TABSTOP | BS_PUSHBUTTON, kCancelBox,
-                             kCancelId, rowFont_);
-    btnOK_ = createBoxed(L"BUTTON", L"OK", WS_TABSTOP | BS_PUSHBUTTON, kOkBox, kOkId, rowFont_);
-    for (int i = 0; i < kSettingsBarCount; ++i) {
-        bars_[i] = createBoxed(L"SCROLLBAR", nullptr, WS_TABSTOP | SBS_HORZ, kBarBoxes[i],
-                               kFirstBarId + i, nullptr);
-        const BarRange range = kBarRanges[i];
+    case ControlKind::CancelButton:
+        btnCancel_ = create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, width, height, kCancelId);
+        break;
+    case ControlKind::OkButton:
+        btnOK_ = create(L"BUTTON", WS_TABSTOP | BS_PUSHBUTTON, width, height, kOkId);
+        break;
+    case ControlKind::ScrollBar: {
+        const int index = static_cast<int>(control.bar);
+        bars_[index] = create(L"SCROLLBAR", WS_TABSTOP | SBS_HORZ, width, height, kFirstBarId + index);
         // No page: the thumb reaches Max, and a page step is a step of one.
         SCROLLINFO info{};
         info.cbSize = sizeof info;
-        info.fMask = SIF_RANGE | SIF_PAGE;
-        info.nMin = range.Min;
-        info.nMax = range.Max;
-        SetScrollInfo(bars_[i], SB_CTL, &info, FALSE);
+        info.fMask = SIF_RANGE | SIF_PAGE | SIF_POS;
+        info.nMin = control.range.Min;
+        info.nMax = control.range.Max;
+        info.nPos = control.position;
+        SetScrollInfo(bars_[index], SB_CTL, &info, FALSE);
+        break;
     }
-    // The first control in the tab order has the focus when the window opens.
-    SetFocus(btnCancel_);
+    }
 }
 
 LRESULT WinConfForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
@@ -208,16 +182,14 @@ void WinConfForm::PaintBevel() {
     PAINTSTRUCT paint;
     HDC dc = BeginPaint(window_, &paint);
     // A sunken box: the shadow at the top and left, the light at the bottom and right.
-    RECT bevel{Scaled(kBevel.left), Scaled(kBevel.top), Scaled(kBevel.left + kBevel.width),
-               Scaled(kBevel.top + kBevel.height)};
-    DrawEdge(dc, &bevel, BDR_SUNKENOUTER, BF_RECT);
+    DrawEdge(dc, &bevel_, BDR_SUNKENOUTER, BF_RECT);
     EndPaint(window_, &paint);
 }
 
 void WinConfForm::Scroll(HWND bar, WORD request) {
     for (int i = 0; i < kSettingsBarCount; ++i) {
         if (bars_[i] != bar) continue;
-        const int wanted = RequestedPosition(bar, request, kBarRanges[i]);
+        const int wanted = RequestedPosition(bar, request);
         // What the thumb can ask for lies within 16 bits.
         SetBarPosition(static_cast<SettingsBar>(i), static_cast<int16_t>(wanted));
     }
@@ -239,9 +211,10 @@ int16_t WinConfForm::BarPosition(SettingsBar bar) {
 }
 
 void WinConfForm::SetBarPosition(SettingsBar bar, int16_t position) {
-    const BarRange range = RangeOf(bar);
-    const int clamped = std::clamp(position, range.Min, range.Max);
-    SetScrollPos(bars_[static_cast<int>(bar)], SB_CTL, clamped, TRUE);
+    const HWND control = bars_[static_cast<int>(bar)];
+    int min = 0, max = 0;
+    GetScrollRange(control, SB_CTL, &min, &max);
+    SetScrollPos(control, SB_CTL, std::clamp<int>(position, min, max), TRUE);
 }
 
 }  // namespace veltra

@@ -1,16 +1,19 @@
 #pragma once
 
+#include <map>
+
 #include "conf_form.h"
+#include "conf_form_layout.h"
 #include "form_window.h"
 #include "win32.h"
 #include "win_application.h"
 
 namespace veltra {
 
-// The settings dialog on Windows: a fixed-size captioned window "Veltra" laid
-// out in pixels at 96 dpi (scaled to the screen's), six horizontal scroll bars,
-// OK and cancel, with Japanese texts. It hosts TConfForm: the bars' positions
-// are its values, and OK, cancel and the window's close go to it.
+// The settings dialog on Windows: a fixed-size captioned window built from the
+// dialog's layout (conf_form_layout.h), its pixels at 96 dpi scaled to the
+// screen's. It hosts TConfForm: the bars' positions are its values, and OK,
+// cancel and the window's close go to it.
 class WinConfForm : public FormWindow, private ConfFormHost {
 public:
     // `owner`, when not null, is the window that owns the dialog (Windows'
@@ -22,7 +25,10 @@ public:
 
 private:
     LRESULT OnMessage(UINT message, WPARAM wParam, LPARAM lParam) override;
-    void CreateControls();
+    // The control's window in its place, with its text in the dialog's face.
+    void CreateControl(const ConfControl& control);
+    // The dialog's face, `pixels` high at 96 dpi.
+    HFONT FontOf(int pixels);
     void PaintBevel();
     // A request from the bar's arrows, groove, thumb or keys.
     void Scroll(HWND bar, WORD request);
@@ -37,8 +43,8 @@ private:
     WinApplication& application_;
     TConfForm form_;
     int dpi_;
-    HFONT rowFont_ = nullptr;   // the rows' labels and the buttons
-    HFONT lineFont_ = nullptr;  // the four lines below the rows
+    std::map<int, HFONT> fonts_;  // by their height at 96 dpi
+    RECT bevel_{};                // in device pixels
     HWND btnCancel_ = nullptr;
     HWND btnOK_ = nullptr;
     HWND bars_[kSettingsBarCount] = {};  // in the order of SettingsBar

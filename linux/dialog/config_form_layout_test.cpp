@@ -1,4 +1,4 @@
-// The dialog as built from config_form.ui, read back from its widgets.
+// The dialog as the Qt host builds it from the layout, read back from its widgets.
 #include <gtest/gtest.h>
 
 #include <QFrame>
@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "application.h"
-#include "conf_form.h"
 #include "config_form.h"
 #include "dialog_face.h"
 #include "main_icon.h"
@@ -53,17 +52,15 @@ const Control kLayout[] = {
     {"BarColor", "QScrollBar", 65, 188, 140, 21, "", 0},
 };
 
-// The ranges are the dialog's behaviour's (conf_form.h), which every host shares.
 struct BarStart {
     const char* name;
-    SettingsBar bar;
+    int min, max;
     int position;  // the position before FormCreate: the default
 };
 
 const BarStart kBars[] = {
-    {"Bardx", SettingsBar::dx, 4},         {"Bardy", SettingsBar::dy, 4},
-    {"Bardt1", SettingsBar::dt1, 3},       {"bardt2", SettingsBar::dt2, 1},
-    {"BarSpeed", SettingsBar::Speed, 10},  {"BarColor", SettingsBar::Interval, 500},
+    {"Bardx", 0, 10, 4},       {"Bardy", 0, 10, 4},      {"Bardt1", 0, 10, 3},
+    {"bardt2", 0, 10, 1},      {"BarSpeed", 2, 50, 10},  {"BarColor", 5, 5000, 500},
 };
 
 const char* const kTabOrder[] = {"btnCancel", "btnOK",  "Bardx",    "Bardy",
@@ -124,13 +121,15 @@ TEST_F(ConfFormLayoutTest, ControlsStandAsLaidOut) {
 
 // The form description spells them out; they must stay what the program says it is.
 TEST_F(ConfFormLayoutTest, NamesTheProgramAndItsVersion) {
-    EXPECT_EQ(form_.Label8->text(), QString::fromUtf8(kApplicationTitle));
-    EXPECT_EQ(form_.Label9->text(), QStringLiteral("Version ") + QString::fromUtf8(kModuleVersion));
+    EXPECT_EQ(form_.findChild<QLabel*>("Label8")->text(), QString::fromUtf8(kApplicationTitle));
+    EXPECT_EQ(form_.findChild<QLabel*>("Label9")->text(),
+              QStringLiteral("Version ") + QString::fromUtf8(kModuleVersion));
 }
 
 TEST_F(ConfFormLayoutTest, BevelIsASunkenBox) {
-    EXPECT_EQ(form_.Bevel1->frameShape(), QFrame::Box);
-    EXPECT_EQ(form_.Bevel1->frameShadow(), QFrame::Sunken);
+    const auto* bevel = form_.findChild<QFrame*>("Bevel1");
+    EXPECT_EQ(bevel->frameShape(), QFrame::Box);
+    EXPECT_EQ(bevel->frameShadow(), QFrame::Sunken);
 }
 
 TEST_F(ConfFormLayoutTest, ButtonsAreNeitherDefaultNorCancel) {
@@ -148,8 +147,8 @@ TEST_F(ConfFormLayoutTest, BarsAreHorizontalWithStepsOfOne) {
         ASSERT_NE(bar, nullptr) << expected.name;
         SCOPED_TRACE(expected.name);
         EXPECT_EQ(bar->orientation(), Qt::Horizontal);
-        EXPECT_EQ(bar->minimum(), RangeOf(expected.bar).Min);
-        EXPECT_EQ(bar->maximum(), RangeOf(expected.bar).Max);
+        EXPECT_EQ(bar->minimum(), expected.min);
+        EXPECT_EQ(bar->maximum(), expected.max);
         EXPECT_EQ(bar->value(), expected.position);
         EXPECT_EQ(bar->singleStep(), 1);
         EXPECT_EQ(bar->pageStep(), 1);

@@ -23,9 +23,15 @@ namespace {
 // dt2, Speed, Interval.
 using BarPositions = std::array<int, 6>;
 
+QScrollBar* BarNamed(const QtConfForm& form, const char* name) {
+    return form.findChild<QScrollBar*>(name);
+}
+
 BarPositions PositionsOf(const QtConfForm& form) {
-    return {form.Bardx->value(),  form.Bardy->value(),    form.Bardt1->value(),
-            form.bardt2->value(), form.BarSpeed->value(), form.BarColor->value()};
+    const char* const names[] = {"Bardx", "Bardy", "Bardt1", "bardt2", "BarSpeed", "BarColor"};
+    BarPositions positions{};
+    for (size_t i = 0; i < positions.size(); ++i) positions[i] = BarNamed(form, names[i])->value();
+    return positions;
 }
 
 // What the settings file holds under each key, in the same order; kMissing
@@ -96,7 +102,7 @@ TEST_F(ConfFormTest, BarsShowTheFileClampedIntoTheirRanges) {
 TEST_F(ConfFormTest, OkWritesAllSixValuesShownAndCloses) {
     WriteText(kSettingsFileName, "[VELTRA]\ndx=25\ndt1=abc\nInterval=99999\n");
     QtConfForm* form = OpenDialog();
-    form->BarSpeed->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    BarNamed(*form, "BarSpeed")->triggerAction(QAbstractSlider::SliderSingleStepAdd);
 
     QTest::mouseClick(form->btnOK, Qt::LeftButton);
 
@@ -151,7 +157,7 @@ TEST_F(ConfFormTest, KeysMoveTheFocusedBarByLineAndPageStepsOfOneOrToAnEnd) {
         {Qt::Key_Home, kToStart},  {Qt::Key_End, kToEnd},
     };
     QtConfForm* form = OpenDialog();
-    for (QScrollBar* bar : {form->Bardx, form->BarColor}) {
+    for (QScrollBar* bar : {BarNamed(*form, "Bardx"), BarNamed(*form, "BarColor")}) {
         bar->setFocus();
         const int from = (bar->minimum() + bar->maximum()) / 2;
         for (const Case& c : cases) {
@@ -203,7 +209,7 @@ TEST_F(ConfFormTest, EnterPressesOnlyTheFocusedButtonAndEscapeNothing) {
 
 TEST_F(ConfFormTest, AFailedWriteReportsOnceAndLeavesTheDialogAsItWas) {
     QtConfForm* form = OpenDialog();
-    form->Bardx->setValue(7);
+    BarNamed(*form, "Bardx")->setValue(7);
     const BarPositions shown = PositionsOf(*form);
     // A configuration directory that is a plain file can hold no settings file.
     std::filesystem::remove_all(home_);

@@ -11,7 +11,7 @@ void SubstituteDialogFace() {
     for (const QString& family : QFontDatabase::families(QFontDatabase::Japanese)) {
         if (!substitutes.contains(family)) substitutes.append(family);
     }
-    QFont::insertSubstitutions(kDialogFace, substitutes);
+    QFont::insertSubstitutions(QString::fromUtf8(kDialogFace), substitutes);
 }
 
 }  // namespace veltra

@@ -1,18 +1,15 @@
 #pragma once
 
-#include <QString>
+#include "conf_form_layout.h"
 
 namespace veltra {
 
-// The face the settings dialog's labels and buttons ask for. Linux systems do
-// not have it and fontconfig knows no alias for it.
-inline const QString kDialogFace = QStringLiteral("ＭＳ ゴシック");
-
-// Registers the stand-ins for kDialogFace: IPAGothic first, whose Latin letters
-// are half and whose kana and kanji are full the pixel height, as the dialog's
-// layout expects; then every other face that covers Japanese, so the texts
-// keep their glyphs where IPAGothic is missing. Call once the QApplication
-// exists, before the dialog is created.
+// Registers the stand-ins for the dialog's face, kDialogFace, which Linux
+// systems do not have and for which fontconfig knows no alias: IPAGothic
+// first, whose Latin letters are half and whose kana and kanji are full the
+// pixel height, as the dialog's layout expects; then every other face that
+// covers Japanese, so the texts keep their glyphs where IPAGothic is missing.
+// Call once the QApplication exists, before the dialog is created.
 void SubstituteDialogFace();
 
 }  // namespace veltra

@@ -35,9 +35,13 @@ int Start(std::string_view commandLine) {
     // The small preview on Windows' screen-saver settings, inside their window.
     // Covering the screen there would put the saver over the settings every
     // time they open. A preview runs beside any other start, as a run in a
-    // host's window does on Linux; without a window to draw in, "/p" runs the saver.
-    const HWND previewParent =
-        mode == StartMode::Saver && AsksForPreview(commandLine) ? SwitchWindow(commandLine) : nullptr;
+    // host's window does on Linux. "/p" without a window named runs the saver;
+    // a window named that is gone (settings closed as fast as they opened)
+    // leaves the preview nothing to do.
+    const std::optional<HWND> previewNamed =
+        mode == StartMode::Saver && AsksForPreview(commandLine) ? SwitchHandle(commandLine) : std::nullopt;
+    const HWND previewParent = previewNamed && IsWindow(*previewNamed) ? *previewNamed : nullptr;
+    if (previewNamed && !previewParent) return 0;
 
     // Held until the program ends, past the destruction of the form.
     std::optional<InstanceMutex> instance;

@@ -7,7 +7,7 @@
 
 namespace veltra {
 
-HWND SwitchWindow(std::string_view commandLine) {
+std::optional<HWND> SwitchHandle(std::string_view commandLine) {
     const std::string_view first = FirstArgument(commandLine);
     const std::size_t colon = first.find(':');
     std::string_view number;
@@ -19,9 +19,13 @@ HWND SwitchWindow(std::string_view commandLine) {
     }
     std::uintptr_t handle = 0;
     const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), handle);
-    if (error != std::errc() || end != number.data() + number.size()) return nullptr;
-    HWND window = reinterpret_cast<HWND>(handle);
-    return IsWindow(window) ? window : nullptr;
+    if (error != std::errc() || end != number.data() + number.size()) return std::nullopt;
+    return reinterpret_cast<HWND>(handle);
+}
+
+HWND SwitchWindow(std::string_view commandLine) {
+    const HWND named = SwitchHandle(commandLine).value_or(nullptr);
+    return IsWindow(named) ? named : nullptr;
 }
 
 bool AsksForPreview(std::string_view commandLine) {

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # veltra.scr /p HWND, as Windows' screen-saver settings start it, runs inside
 # that window: it covers nothing else, takes no input, lets a saver start
-# beside it, and ends with exit code 0 when that window goes away. (Wine 8
-# shows nothing of a child window whose parent is another program's, so what
-# the preview draws is not looked at here.)
+# beside it, and ends with exit code 0 when that window goes away, or at once
+# when it went before the preview started. (Wine 8 shows nothing of a child
+# window whose parent is another program's, so what the preview draws is not
+# looked at here.)
 source "$(dirname "$0")/wine_session.sh"
 start_xvfb 640x480
 # The preview's command line, not switch_host's, which holds the switch too.
@@ -42,3 +43,10 @@ pgrep -f "$preview" >/dev/null || fail "the preview ended with the saver"
 close_switch_host
 VELTRA_PID=$HOST_PID
 expect_exit 0 "the preview, after its window went away"
+
+# A settings page closed as soon as it opened names a window that has gone:
+# the preview has nothing to do and ends at once, without running the saver
+# in its place. (close-host is there already: the host's window goes first.)
+start_switch_host "/p %u"
+VELTRA_PID=$HOST_PID
+expect_exit 0 "the preview of a window that had gone"

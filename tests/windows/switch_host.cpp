@@ -2,7 +2,9 @@
 // host" that starts veltra.scr with a switch naming the window's handle, as
 // the settings page does for its preview ("/p %u") and its settings button
 // ("/c:%u"). It closes its window once the file CLOSE_WHEN appears (a key
-// would have to reach it through Wine's keyboard focus). Once veltra.scr's
+// would have to reach it through Wine's keyboard focus), and before it starts
+// veltra.scr when the file is there already, as a settings page closed as soon
+// as it opened leaves a handle that is no window any more. Once veltra.scr's
 // dialog appears, prints whether the host's window owns it. Exits with
 // veltra.scr's exit code.
 //
@@ -55,6 +57,7 @@ int main(int argc, char** argv) {
     host = CreateWindowW(L"SwitchHost", L"Switch host", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 100, 100,
                          320, 240, nullptr, nullptr, windowClass.hInstance, nullptr);
     SetTimer(host, 1, 100, nullptr);
+    if (GetFileAttributesA(closeWhen) != INVALID_FILE_ATTRIBUTES) DestroyWindow(host);
 
     char switchText[64];
     std::snprintf(switchText, sizeof switchText, argv[2],

@@ -46,10 +46,10 @@ start_scr() {
     VELTRA=$WINE start_veltra "$VELTRA_SCR" "$@"
 }
 
-# switch_host.exe, built for the test, starting veltra.scr with the switch.
+# switch_host.exe, built for the test once, starting veltra.scr with the switch.
 start_switch_host() {
     local exe="$SESSION_DIR/switch_host.exe"
-    x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -static -o "$exe" \
+    [ -f "$exe" ] || x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -static -o "$exe" \
         "$here/switch_host.cpp" || fail "switch_host did not build"
     VELTRA=$WINE start_veltra "$exe" "$("$WINE" winepath -w "$VELTRA_SCR" 2>/dev/null)" "$1" \
         "$("$WINE" winepath -w "$SESSION_DIR/close-host" 2>/dev/null)"

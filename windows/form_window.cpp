@@ -16,8 +16,9 @@ void FormWindow::Create(const wchar_t* className, HBRUSH background, DWORD exSty
     windowClass.lpszClassName = className;
     // A second registration of the same class fails harmlessly.
     RegisterClassExW(&windowClass);
-    CreateWindowExW(exStyle, className, title, style, x, y, width, height, parent, nullptr,
-                    instance, this);
+    // Known from the first message on, and null again should the making fail after it.
+    window_ = CreateWindowExW(exStyle, className, title, style, x, y, width, height, parent, nullptr,
+                              instance, this);
 }
 
 void FormWindow::Destroy() {

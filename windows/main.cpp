@@ -2,6 +2,7 @@
 // the first argument chooses, one form, and the message loop until it closes.
 
 #include <optional>
+#include <stdexcept>
 #include <string_view>
 
 #include "first_argument.h"
@@ -19,10 +20,16 @@ namespace veltra {
 namespace {
 
 // Creates the form, runs its creation handler and the message loop. A form
-// whose window could not be made at all has nothing to run.
+// whose window could not be made at all has nothing to run: the error box
+// says so, and the program ends with exit code 1. (What the system says then
+// of the failure is not to be relied on; a hook that refused the window, say,
+// leaves whatever error came before.)
 template <class Form>
 int RunForm(WinApplication& application, Form& form) {
-    if (!form.Window()) return 1;
+    if (!form.Window()) {
+        application.HandleException(std::runtime_error("ウィンドウを作成できません"), nullptr);
+        return 1;
+    }
     application.RunGuarded(form.Window(), [&] { form.FormCreate(); });
     return application.Run(form.Window());
 }

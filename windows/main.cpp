@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string_view>
 
+#include "dpi_awareness.h"
 #include "first_argument.h"
 #include "instance_mutex.h"
 #include "module_identity.h"
@@ -55,6 +56,8 @@ int Start(std::string_view commandLine) {
     if (!previewParent && instance.emplace().AnotherInstanceRuns()) return 0;
 
     if (mode == StartMode::Configuration) {
+        // Laid out once, for the system's DPI; it handles no change of DPI.
+        MakeLaterWindowsSystemDpiAware();
         WinConfForm form(application, SwitchWindow(commandLine));
         return RunForm(application, form);
     }

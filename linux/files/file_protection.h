@@ -9,9 +9,10 @@
 namespace veltra {
 
 // Who may read and write a file that is about to be replaced by a new one,
-// and how the new file is given the same. A new file belongs to its writer
-// and its writer's group, with only the bits it was made with, so each of
-// these is carried over from the old file.
+// and how the new file is given the same. A new file is in its writer's
+// group, with the bits it was made with and any ACL that its directory hands
+// down, so the old file's group, bits and ACL are carried over. Its owner
+// stays the writer: only root could give it to another user.
 struct FileProtection {
     mode_t mode;            // the permission bits, set-id and sticky bits included
     gid_t group;

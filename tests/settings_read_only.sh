@@ -12,7 +12,7 @@ if [ "$(id -u)" -eq 0 ]; then
     trap 'rm -rf "$copy"' EXIT
     here=$(dirname "$0")
     cp "$VELTRA" "$copy/veltra"
-    cp "$here/settings_read_only.sh" "$here/xvfb_session.sh" "$here/veltra_process.sh" "$copy/"
+    cp "$here/settings_read_only.sh" "$here/test_session.sh" "$here/xvfb_session.sh" "$here/veltra_process.sh" "$copy/"
     chmod -R a+rX "$copy"
     setpriv --reuid=nobody --regid=nogroup --clear-groups \
         env VELTRA="$copy/veltra" HOME="$copy" TMPDIR=/tmp bash "$copy/settings_read_only.sh"

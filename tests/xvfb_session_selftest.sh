@@ -11,7 +11,7 @@ session=$(bash -c '
     [[ "$(xdpyinfo)" =~ dimensions:\ +320x240 ]] || fail "the server does not have the asked geometry"
     screenshot "$SESSION_DIR/root.png"
     [ "$(identify -format %wx%h "$SESSION_DIR/root.png")" = 320x240 ] || fail "the screenshot has the wrong size"
-    echo "$SESSION_DIR $XVFB_PID"
+    echo "$SESSION_DIR $SERVER_PID"
 ' harness "$harness")
 
 read -r directory server <<<"$session"

@@ -1,0 +1,150 @@
+# Sourced by each Wayland end-to-end test: a headless sway of the test's own,
+# with the session of test_session.sh around it (private directories, no bus,
+# no process left behind). sway refuses to run as root: run as root, as in CI,
+# the test runs sway as nobody, and its own programs connect to that sway as
+# root may. The program finds Wayland as on a user's sway: WAYLAND_DISPLAY set,
+# no DISPLAY, no platform asked of Qt.
+#
+#   start_sway [OUTPUTS]      # OUTPUTS outputs of 1280 x 720 side by side, 2 by default;
+#                             # sets WAYLAND_DISPLAY, SWAYSOCK, DESKTOP_WIDTH and DESKTOP_HEIGHT
+#   start_pointer             # the virtual pointer, started before the program it points at
+#   pointer to X Y            # moves it on the desktop; also: pointer by DX DY,
+#                             # pointer press|release left|right|middle (each handled when it returns)
+#   start_keyboard            # one wtype, started before the program that is to get its key
+#   type_key x                # that wtype types the key, and ends
+#   saver_windows             # "OUTPUT WxH+X+Y" of each saver window that sway shows, one a line
+#   grab_screen FILE [-c]     # the whole desktop as grim sees it, with -c the pointer too
+#   pixels_of FILE WxH+X+Y COLOUR       # how many pixels of that part of a screenshot are COLOUR
+#   pixels_unlike FILE WxH+X+Y COLOUR   # and how many are not
+#   solid_drawn               # whether the solid, green at first, is on the screen
+#
+# The headless outputs draw the pointer into their own pixels, so grim shows it
+# with or without -c.
+
+source "$(dirname "${BASH_SOURCE[0]}")/../test_session.sh"
+unset DISPLAY QT_QPA_PLATFORM WAYLAND_SOCKET
+
+OUTPUT_WIDTH=1280
+OUTPUT_HEIGHT=720
+
+start_sway() {
+    local outputs=${1:-2} runtime="$SESSION_DIR/sway" as_user=() i
+    DESKTOP_WIDTH=$((outputs * OUTPUT_WIDTH))
+    DESKTOP_HEIGHT=$OUTPUT_HEIGHT
+    mkdir -m 700 "$runtime"
+    {
+        echo "xwayland disable"
+        for ((i = 1; i <= outputs; i++)); do
+            echo "output HEADLESS-$i mode ${OUTPUT_WIDTH}x$OUTPUT_HEIGHT position $(((i - 1) * OUTPUT_WIDTH)) 0"
+        done
+    } >"$SESSION_DIR/sway.config"
+    if [ "$(id -u)" -eq 0 ]; then
+        chmod 711 "$SESSION_DIR"
+        chmod 644 "$SESSION_DIR/sway.config"
+        chown nobody:nogroup "$runtime"
+        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
+    fi
+    "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
+        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS="$outputs" WLR_RENDERER=pixman \
+        VELTRA_TEST_SESSION="$VELTRA_TEST_SESSION" \
+        sway -c "$SESSION_DIR/sway.config" >"$SESSION_DIR/sway.log" 2>&1 &
+    SERVER_PID=$!
+    wait_until "sway did not start" sway_answers "$runtime"
+    wait_until "sway does not have $outputs outputs" outputs_are "$outputs"
+}
+
+# Whether sway's sockets are there and its IPC answers; sets WAYLAND_DISPLAY and SWAYSOCK.
+sway_answers() {
+    local sockets
+    sockets=("$1"/wayland-[0-9] "$1"/sway-ipc.*.sock)
+    [ -S "${sockets[0]}" ] && [ -S "${sockets[1]}" ] || return 1
+    export WAYLAND_DISPLAY=${sockets[0]} SWAYSOCK=${sockets[1]}
+    swaymsg -t get_version >/dev/null 2>&1
+}
+
+outputs_are() {
+    [ "$(swaymsg -r -t get_outputs | grep -c '"active": true')" -eq "$1" ]
+}
+
+start_pointer() {
+    POINTER_FIFO="$SESSION_DIR/pointer"
+    mkfifo "$POINTER_FIFO"
+    : >"$SESSION_DIR/pointer.log"
+    # Opened for reading and writing, so that the pointer never sees the end of
+    # its input and each command is read as soon as it is written.
+    "$VIRTUAL_POINTER" <>"$POINTER_FIFO" >"$SESSION_DIR/pointer.log" 2>&1 &
+    # Its first line says that the device is there.
+    POINTER_LINES=1
+    wait_until "the virtual pointer did not start" pointer_handled
+}
+
+pointer() {
+    local command=$*
+    [ "$1" != to ] || command+=" $DESKTOP_WIDTH $DESKTOP_HEIGHT"
+    # Opened for reading too, so that a pointer that is gone fails the wait
+    # below instead of blocking the write.
+    echo "$command" 1<>"$POINTER_FIFO"
+    POINTER_LINES=$((POINTER_LINES + 1))
+    wait_until "the pointer did not handle '$command': $(cat "$SESSION_DIR/pointer.log")" pointer_handled
+}
+
+pointer_handled() {
+    [ "$(wc -l <"$SESSION_DIR/pointer.log")" -ge "$POINTER_LINES" ]
+}
+
+start_keyboard() {
+    KEYS_FIFO="$SESSION_DIR/keys"
+    rm -f "$KEYS_FIFO"
+    mkfifo "$KEYS_FIFO"
+    # wtype types what it reads once its input ends: the line that type_key
+    # writes, and nothing when the session ends it first.
+    { read -r keys <"$KEYS_FIFO" && printf %s "$keys"; } | wtype - 2>>"$SESSION_DIR/wtype.log" &
+}
+
+type_key() {
+    echo "$1" >"$KEYS_FIFO"
+}
+
+saver_windows() {
+    swaymsg -r -t get_tree | python3 -c '
+import json, sys
+
+def walk(node, output):
+    if node["type"] == "output":
+        output = node["name"]
+    r = node["rect"]
+    if node.get("pid") and node["name"] == "MainForm" and node["visible"]:
+        print("%s %dx%d+%d+%d" % (output, r["width"], r["height"], r["x"], r["y"]))
+    for child in node["nodes"] + node["floating_nodes"]:
+        walk(child, output)
+
+walk(json.load(sys.stdin), None)
+'
+}
+
+saver_shown() {
+    [ -n "$(saver_windows)" ]
+}
+
+no_saver_window() {
+    [ -z "$(saver_windows)" ]
+}
+
+grab_screen() {
+    grim "${@:2}" "$1"
+}
+
+pixels_of() {
+    convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+        -precision 16 -format '%[fx:round(mean*w*h)]' info:
+}
+
+pixels_unlike() {
+    convert "$1" -crop "$2" +repage -fill white +opaque "$3" -fill black -opaque "$3" \
+        -precision 16 -format '%[fx:round(mean*w*h)]' info:
+}
+
+solid_drawn() {
+    grab_screen "$SESSION_DIR/solid.png"
+    [ "$(pixels_of "$SESSION_DIR/solid.png" "${DESKTOP_WIDTH}x$DESKTOP_HEIGHT+0+0" '#00FF00')" -gt 100 ]
+}

@@ -69,12 +69,10 @@ void TMainForm::AppIdle(bool& done) {
     done = false;
 }
 
-void TMainForm::WMSysCommand(SysCommandMessage& message) {
-    if ((message.CmdType & 0xFFF0) == SC_SCREENSAVE) {
-        message.Result = 0;
-        return;
-    }
-    window_.DefaultSysCommand(message);
+bool TMainForm::WMSysCommand(SysCommandMessage& message) {
+    if ((message.CmdType & 0xFFF0) != SC_SCREENSAVE) return false;
+    message.Result = 0;
+    return true;
 }
 
 }  // namespace veltra

@@ -33,8 +33,11 @@ public:
     void FormDestroy();
     // One frame: the colour, the step, the frame shown, the wait; never done.
     void AppIdle(bool& done);
-    // Swallows the command that asks for a screen saver, passes on every other.
-    void WMSysCommand(SysCommandMessage& message);
+    // Swallows the command that asks for a screen saver to start, with the
+    // result 0, and returns true. Returns false for every other command, which
+    // the host hands unchanged to its window system's own handling. Only
+    // Windows has such commands.
+    bool WMSysCommand(SysCommandMessage& message);
 
     // The mouse as the window system reports it, turned into FormClick and
     // FormMouseMove. A key needs no turning: the host calls FormKeyDown.

@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "drawing_surface.h"
-#include "sys_command.h"
 
 namespace veltra {
 
@@ -31,8 +30,6 @@ public:
     virtual void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) = 0;
     // Closes the window; the saver window being the main form, that ends the program.
     virtual void Close() = 0;
-    // What any window does with a system command it does not handle itself.
-    virtual void DefaultSysCommand(SysCommandMessage& message) = 0;
 };
 
 }  // namespace veltra

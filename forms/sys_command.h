@@ -4,14 +4,11 @@
 
 namespace veltra {
 
-// The system commands a window can be sent; the low four bits of a command
-// word belong to the window system and are masked off before comparing.
+// The system command that asks for the screen saver to start; the low four
+// bits of a command word belong to the window system and are masked off
+// before comparing.
 enum SystemCommand : uint16_t {
-    SC_MINIMIZE = 0xF020,
-    SC_MAXIMIZE = 0xF030,
-    SC_CLOSE = 0xF060,
-    SC_RESTORE = 0xF120,
-    SC_SCREENSAVE = 0xF140,  // asks for the screen saver to start
+    SC_SCREENSAVE = 0xF140,
 };
 
 // A system command message: the command word, the pointer's position when it

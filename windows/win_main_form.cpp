@@ -50,8 +50,8 @@ LRESULT WinMainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         SysCommandMessage command{static_cast<uint16_t>(wParam),
                                   static_cast<int16_t>(GET_X_LPARAM(lParam)),
                                   static_cast<int16_t>(GET_Y_LPARAM(lParam)), 0};
-        form_.WMSysCommand(command);
-        return command.Result;
+        if (form_.WMSysCommand(command)) return command.Result;
+        break;
     }
     case WM_ERASEBKGND:
         return 1;  // the paint itself blackens
@@ -165,11 +165,6 @@ void WinMainForm::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw)
     GdiFlush();
     GetQueueStatus(QS_ALLINPUT);
     ReleaseDC(window_, dc);
-}
-
-void WinMainForm::DefaultSysCommand(SysCommandMessage& message) {
-    message.Result = static_cast<int32_t>(DefWindowProcW(
-        window_, WM_SYSCOMMAND, message.CmdType, MAKELPARAM(message.XPos, message.YPos)));
 }
 
 }  // namespace veltra

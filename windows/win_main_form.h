@@ -39,7 +39,6 @@ private:
     void SetOnIdle(std::function<void(bool& done)> handler) override;
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) override;
     void Close() override { CloseMainForm(); }
-    void DefaultSysCommand(SysCommandMessage& message) override;
 
     WinApplication& application_;
     HWND previewParent_;

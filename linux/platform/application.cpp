@@ -34,7 +34,7 @@ void Application::Adopt(std::unique_ptr<QWidget> form) {
 bool Application::Ended() const {
     // Qt's quit-on-last-window-closed belongs to its own loop; ours ends when
     // the main form has been closed, which hides it.
-    return terminated_ || !mainForm_ || mainForm_->isHidden();
+    return !mainForm_ || mainForm_->isHidden();
 }
 
 int Application::Run() {

@@ -48,9 +48,8 @@ public:
     void SetOnIdle(IdleHandler handler) { onIdle_ = std::move(handler); }
 
     // Shows the main form and runs the message loop until the main form is
-    // closed or Terminate is called; returns the exit code, 0.
+    // closed; returns the exit code, 0.
     int Run();
-    void Terminate() { terminated_ = true; }
 
     // The default error report: a critical message box captioned with the
     // title, the message followed by "。", one OK button.
@@ -76,7 +75,6 @@ private:
     QWidget* mainForm_ = nullptr;
     IdleHandler onIdle_;
     ErrorReport errorReport_;
-    bool terminated_ = false;
 };
 
 }  // namespace veltra

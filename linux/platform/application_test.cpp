@@ -126,20 +126,6 @@ TEST(Application, AHandlerThatIsDoneLetsTheLoopWaitForTheNextEvent) {
     EXPECT_LT(calls, 10);
 }
 
-TEST(Application, TerminateEndsTheLoop) {
-    Application app;
-    ProbeForm::Log log;
-    app.CreateForm<ProbeForm>(log);
-    int calls = 0;
-    app.SetOnIdle([&](Application& sender, bool& done) {
-        ++calls;
-        sender.Terminate();
-        done = false;
-    });
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_EQ(calls, 1);
-}
-
 TEST(Application, FormsAreHiddenBeforeTheyAreDestroyed) {
     ProbeForm::Log log;
     {

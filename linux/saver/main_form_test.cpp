@@ -214,25 +214,6 @@ TEST_F(MainFormTest, AMovementReportedToWhereThePointerAlreadyIsIsNoMovement) {
     EXPECT_TRUE(saver->isHidden()) << "one pixel is a movement";
 }
 
-TEST_F(MainFormTest, TheScreenSaveCommandIsSwallowedAndEveryOtherPassedOn) {
-    struct Case {
-        uint16_t command;
-        bool minimized, closed;
-    };
-    const Case cases[] = {
-        {0xF140, false, false}, {0xF145, false, false}, {0xF14F, false, false},
-        {0xF020, true, false},  {0xF060, false, true},
-    };
-    for (const Case& c : cases) {
-        QtMainForm* saver = ShownSaver();
-        SysCommandMessage message{c.command, 0, 0, -1};
-        saver->WMSysCommand(message);
-        EXPECT_EQ(message.Result, 0) << std::hex << c.command;
-        EXPECT_EQ(saver->windowState().testFlag(Qt::WindowMinimized), c.minimized) << std::hex << c.command;
-        EXPECT_EQ(saver->isHidden(), c.closed) << std::hex << c.command;
-    }
-}
-
 // Records the regions of the paints a widget receives.
 struct PaintLog : QObject {
     std::vector<QRegion> regions;

@@ -12,15 +12,13 @@ namespace veltra {
 // The saver's own window on Qt: frameless, over the whole desktop (every
 // monitor), above every other window with the keyboard and the pointer held,
 // the pointer hidden. It hands TMainForm its keys, buttons and pointer
-// positions (global, in logical pixels) and its system commands.
+// positions (global, in logical pixels).
 class QtMainForm : public QtSaverWindow {
 public:
     // The tick source and the screen are there for tests to replace.
     explicit QtMainForm(Application& application, TickSource& ticks = SystemTicks(),
                         ScreenShape screen = DesktopShape());
     ~QtMainForm() override { Form().FormDestroy(); }
-
-    void WMSysCommand(SysCommandMessage& message) { Form().WMSysCommand(message); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

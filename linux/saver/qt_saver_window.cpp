@@ -7,7 +7,6 @@
 #include <QWindow>
 
 #include "image_canvas.h"
-#include "system_command.h"
 
 namespace veltra {
 
@@ -57,10 +56,6 @@ void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& dra
     const QRect touched = canvas.TakeTouchedRect();
     if (!touched.isEmpty())
         store->flush(ToLogicalPixels(touched, devicePixelRatioF()), windowHandle());
-}
-
-void QtSaverWindow::DefaultSysCommand(SysCommandMessage& message) {
-    veltra::DefaultSysCommand(*this, message);
 }
 
 void QtSaverWindow::paintEvent(QPaintEvent* event) {

@@ -40,7 +40,6 @@ protected:
     void SetOnIdle(std::function<void(bool& done)> handler) override;
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) override;
     void Close() override { close(); }
-    void DefaultSysCommand(SysCommandMessage& message) override;
 
     TMainForm& Form() { return form_; }
 

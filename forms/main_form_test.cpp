@@ -23,7 +23,6 @@ private:
     void SetOnIdle(std::function<void(bool&)>) override {}
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>&) override {}
     void Close() override { ++closes; }
-    void DefaultSysCommand(SysCommandMessage&) override {}
 };
 
 // One raw fact, as a host reports it.
@@ -94,6 +93,30 @@ TEST_F(MainFormInputTest, AKeyALeftClickAndALateMovementEndTheSaverNothingElseDo
         ticks.now = c.createdAt + c.elapsed;
         for (const Input& input : c.input) input(form);
         EXPECT_EQ(window.closes, c.closes ? 1 : 0) << c.name;
+    }
+}
+
+TEST(MainFormSysCommand, TheScreenSaveCommandIsSwallowedAndEveryOtherPassedOn) {
+    struct Case {
+        uint16_t command;
+        bool swallowed;
+    };
+    const Case cases[] = {
+        {0xF140, true},  {0xF145, true},  {0xF14F, true},
+        {0xF020, false}, {0xF060, false}, {0xF130, false}, {0xF150, false},
+    };
+    for (const Case& c : cases) {
+        CountingWindow window;
+        FakeTickSource ticks;
+        TMainForm form(window, ticks);
+        SysCommandMessage message{c.command, 10, 20, -1};
+        EXPECT_EQ(form.WMSysCommand(message), c.swallowed) << std::hex << c.command;
+        // What is passed on goes on unchanged, to the window system's own handling.
+        EXPECT_EQ(message.Result, c.swallowed ? 0 : -1) << std::hex << c.command;
+        EXPECT_EQ(message.CmdType, c.command);
+        EXPECT_EQ(message.XPos, 10);
+        EXPECT_EQ(message.YPos, 20);
+        EXPECT_EQ(window.closes, 0) << std::hex << c.command;
     }
 }
 

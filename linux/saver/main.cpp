@@ -10,6 +10,7 @@
 #include "application.h"
 #include "config_form.h"
 #include "first_argument.h"
+#include "help_and_version.h"
 #include "host_window.h"
 #include "module_identity.h"
 #include "platform_start.h"
@@ -23,6 +24,7 @@ namespace veltra {
 namespace {
 
 int Start(int argc, char** argv) {
+    if (const auto answered = AnswerHelpOrVersion(argc, argv)) return *answered;
     const StartMode mode = ModeOf(SwitchText(FirstArgument(CommandLineText(argc, argv))));
     SaverPlacement placement;
     if (mode == StartMode::Saver) {

@@ -2,9 +2,9 @@
 # veltra_<version>_<arch>.deb from the install rules, installed under /usr.
 set(CPACK_PACKAGE_NAME ${VELTRA_PROGRAM})
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
-set(CPACK_PACKAGE_VENDOR "The Veltra developers")
-set(CPACK_PACKAGE_DESCRIPTION_SUMMARY
-    "${VELTRA_TITLE}: a turning wire-frame dodecahedron on a black screen")
+set(CPACK_PACKAGE_VENDOR "${VELTRA_DEVELOPERS}")
+# Debian's synopsis: a phrase that does not repeat the package's name.
+set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "screen saver with a turning wire-frame dodecahedron")
 set(CPACK_PACKAGE_DESCRIPTION
     "Covers the screen in black and animates a turning, gliding wire-frame\n\
 dodecahedron whose edges cycle through five colours; a small dialog with\n\
@@ -12,7 +12,8 @@ Japanese labels edits its six settings. Run it as the X screen saver with\n\
 xss-lock, or as one of the programs of XScreenSaver or mate-screensaver.")
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_STRIP_FILES ON)
-set(CPACK_DEBIAN_PACKAGE_MAINTAINER "The Veltra developers")
+set(CPACK_DEBIAN_PACKAGE_MAINTAINER "${VELTRA_CONTACT}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${VELTRA_HOME_PAGE}")
 set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # The shared libraries the program links (the Qt runtime among them) come
 # from dpkg-shlibdeps; the dialog's Japanese face is found at run time.

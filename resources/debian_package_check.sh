@@ -2,7 +2,8 @@
 # Makes the Debian package from the build tree, in a directory of its own, and
 # holds it to Debian's own checks: lintian finds no error, warning or
 # informational tag in it, and its changelog and AppStream metadata both
-# begin with a release of the package's version, on the same day.
+# begin with a release of the package's version, on the same day. Making it
+# leaves the build's own install list alone.
 #
 #   debian_package_check.sh BUILD_DIR
 set -euo pipefail
@@ -14,8 +15,13 @@ fail() {
     exit 1
 }
 
+# The list of what `cmake --install` put in place, which says what to remove,
+# is no business of the package's.
+manifest="$build/install_manifest.txt"
+listed=$(cat "$manifest" 2>/dev/null || echo "no list")
 cpack -G DEB --config "$build/CPackConfig.cmake" -B "$out" >"$out/cpack.log" 2>&1 ||
     fail "cpack: $(cat "$out/cpack.log")"
+[ "$(cat "$manifest" 2>/dev/null || echo "no list")" = "$listed" ] || fail "making the package changed $manifest"
 package=$(echo "$out"/*.deb)
 [ -f "$package" ] || fail "cpack made no package: $(cat "$out/cpack.log")"
 

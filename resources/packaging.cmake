@@ -1,6 +1,10 @@
 # The Debian package: `cpack -G DEB` in the build directory makes
 # veltra_<version>_<arch>.deb from the install rules, installed under /usr.
 set(CPACK_PACKAGE_NAME ${VELTRA_PROGRAM})
+# The install rules' one component, named, so that the package's install keeps
+# a list of its own (install_manifest_Unspecified.txt) and leaves the list of
+# `cmake --install`, build/install_manifest.txt, to say what to remove.
+set(CPACK_INSTALL_CMAKE_PROJECTS "${CMAKE_BINARY_DIR};${PROJECT_NAME};Unspecified;/")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGE_VENDOR "${VELTRA_DEVELOPERS}")
 # Debian's synopsis: a phrase that does not repeat the package's name.

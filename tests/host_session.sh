@@ -5,6 +5,8 @@
 #   colours_of SHOT [WxH+X+Y]        # its colours, one line each: "COUNT: (R,G,B) #RRGGBB name"
 #   expect_solid_moving "what"       # two shots a moment apart: the solid on both, not in the same place
 #   expect_no_window_of_its_own "what"
+#   start_host_window                # a plain window of another program for the saver to draw in:
+#                                    # sets HOST, its id, and HOST_PID, the program's
 
 # The edges' colours: green, cyan, yellow, white and magenta.
 SOLID_COLOURS='#00FF00|#00FFFF|#FFFF00|#FFFFFF|#FF00FF'
@@ -36,4 +38,10 @@ expect_solid_moving() {
 # draws in a child of the host's window instead.
 expect_no_window_of_its_own() {
     ! xwininfo -root -children | grep -q '"MainForm"' || fail "veltra opened a window of its own $1"
+}
+
+start_host_window() {
+    xmessage -geometry 300x200+50+60 host 2>/dev/null &
+    HOST_PID=$!
+    HOST=$(wait_for_window xmessage)
 }

@@ -4,15 +4,9 @@
 # with exit code 0 on SIGTERM or SIGINT, and ends when the window goes away.
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/veltra_process.sh"
+source "$(dirname "$0")/host_session.sh"
 start_xvfb 800x600
 xsetroot -solid '#336699'
-
-# A window of another program for the saver to draw in.
-start_host_window() {
-    xmessage -geometry 300x200+50+60 host 2>/dev/null &
-    HOST_PID=$!
-    HOST=$(wait_for_window xmessage)
-}
 
 # The bounding box of the solid's first colour on the screen, as
 # "LEFT TOP RIGHT BOTTOM" (exclusive), or nothing when there is none.

@@ -8,11 +8,16 @@ QtHostedForm::QtHostedForm(Application& application, HostWindow& host, TickSourc
     : QtSaverWindow(application, ticks), host_(host) {
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
-    host_.OnResize([this] { setGeometry(HostArea()); });
-    host_.OnGone([this] { close(); });
+    host_.Watch().OnResize([this] { setGeometry(HostArea()); });
+    host_.Watch().OnGone([this] { close(); });
 }
 
 void QtHostedForm::Maximize() {
+    // Qt Widgets cannot make a window inside another program's: a widget
+    // whose window has a parent when it is made is no longer a window, and
+    // has no pixels. So the window is made first, not yet shown, and moved
+    // into the host's straight away. Should the host's window be gone by
+    // then, its going away is already on its way and ends the saver.
     create();
     windowHandle()->setParent(host_.Window());
     setGeometry(HostArea());
@@ -23,10 +28,13 @@ void QtHostedForm::showEvent(QShowEvent* event) {
     if (host_.IsRoot()) lower();
 }
 
-DesktopSize QtHostedForm::ScreenSize() { return {host_.Size().width(), host_.Size().height()}; }
+DesktopSize QtHostedForm::ScreenSize() {
+    const QSize size = host_.Watch().Size();
+    return {size.width(), size.height()};
+}
 
 QRect QtHostedForm::HostArea() const {
-    return QRect(QPoint(), (QSizeF(host_.Size()) / devicePixelRatioF()).toSize());
+    return QRect(QPoint(), (QSizeF(host_.Watch().Size()) / devicePixelRatioF()).toSize());
 }
 
 }  // namespace veltra

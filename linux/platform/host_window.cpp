@@ -2,22 +2,23 @@
 
 #include <QGuiApplication>
 #include <QWindow>
+#include <cstdio>
 
-// Last, since its macros would clash with Qt's names.
-#include <X11/Xlib.h>
+#include "x11_connection.h"
+#include "x11_root_window.h"
 
 namespace veltra {
 
-std::unique_ptr<HostWindow> HostWindow::Open(uint32_t id) {
+std::variant<std::unique_ptr<HostWindow>, std::string> HostWindow::Open(uint32_t id) {
+    if (!X11Connection())
+        return "a host's window needs an X11 display, not \"" + QGuiApplication::platformName().toStdString() + "\"";
     std::unique_ptr<X11WindowWatch> watch = X11WindowWatch::Open(id);
-    if (!watch) return nullptr;
+    if (!watch) {
+        char text[64];
+        std::snprintf(text, sizeof text, "there is no window 0x%x to draw in", id);
+        return text;
+    }
     return std::unique_ptr<HostWindow>(new HostWindow(std::move(watch)));
-}
-
-uint32_t HostWindow::RootWindowId() {
-    // The root of the display's default screen, the one DISPLAY names.
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
-    return x11 ? static_cast<uint32_t>(DefaultRootWindow(x11->display())) : 0;
 }
 
 HostWindow::HostWindow(std::unique_ptr<X11WindowWatch> watch)
@@ -25,5 +26,7 @@ HostWindow::HostWindow(std::unique_ptr<X11WindowWatch> watch)
 
 // Out of line, where QWindow is complete.
 HostWindow::~HostWindow() = default;
+
+bool HostWindow::IsRoot() const { return watch_->Id() == X11RootWindowId(); }
 
 }  // namespace veltra

@@ -2,6 +2,8 @@
 
 #include <cstdint>
 #include <memory>
+#include <string>
+#include <variant>
 
 #include "x11_window_watch.h"
 
@@ -14,10 +16,9 @@ namespace veltra {
 // changes, the moment it goes away, and Qt's handle on it.
 class HostWindow {
 public:
-    // The window with this id, watched from now on; null when there is none.
-    static std::unique_ptr<HostWindow> Open(uint32_t id);
-    // The id of the screen's root window.
-    static uint32_t RootWindowId();
+    // The window with this id, watched from now on; or, when there is none to
+    // draw in, why not: no such window, or no X11 display.
+    static std::variant<std::unique_ptr<HostWindow>, std::string> Open(uint32_t id);
 
     ~HostWindow();
 
@@ -26,7 +27,7 @@ public:
     // Its size and its going away.
     X11WindowWatch& Watch() const { return *watch_; }
     // The root window is the desktop itself, beneath every other window.
-    bool IsRoot() const { return watch_->Id() == RootWindowId(); }
+    bool IsRoot() const;
 
 private:
     explicit HostWindow(std::unique_ptr<X11WindowWatch> watch);

@@ -8,9 +8,17 @@
 
 namespace veltra {
 
+// Qt's own X11 interface, when Qt draws on X11; null on any other window system.
+// Qt's offscreen platform offers the interface too, for its GL, while it draws
+// nowhere on the X display.
+inline const QNativeInterface::QX11Application* X11Application() {
+    if (QGuiApplication::platformName() != QLatin1String("xcb")) return nullptr;
+    return qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+}
+
 // The connection to the X server that Qt opened; null on any other window system.
 inline xcb_connection_t* X11Connection() {
-    const auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    const auto* x11 = X11Application();
     return x11 ? x11->connection() : nullptr;
 }
 

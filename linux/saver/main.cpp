@@ -19,6 +19,7 @@
 #include "saver_placement.h"
 #include "single_instance.h"
 #include "termination_signals.h"
+#include "x11_root_window.h"
 
 namespace veltra {
 namespace {
@@ -59,14 +60,13 @@ int Start(int argc, char** argv) {
         } else if (placement.kind == SaverPlacement::Kind::OwnWindow) {
             application.CreateForm<QtMainForm>();
         } else {
-            const uint32_t id = placement.kind == SaverPlacement::Kind::RootWindow
-                                    ? HostWindow::RootWindowId()
-                                    : placement.window;
-            host = HostWindow::Open(id);
-            if (!host) {
-                std::fprintf(stderr, "veltra: there is no window 0x%x to draw in\n", id);
+            auto opened = HostWindow::Open(placement.kind == SaverPlacement::Kind::RootWindow ? X11RootWindowId()
+                                                                                              : placement.window);
+            if (const auto* error = std::get_if<std::string>(&opened)) {
+                std::fprintf(stderr, "veltra: %s\n", error->c_str());
                 return 1;
             }
+            host = std::move(std::get<std::unique_ptr<HostWindow>>(opened));
             application.CreateForm<QtHostedForm>(*host);
         }
     } catch (const std::exception& error) {

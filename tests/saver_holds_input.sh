@@ -6,11 +6,10 @@
 # ends on a key once that program lets go.
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/veltra_process.sh"
+source "$(dirname "$0")/openbox_session.sh"
 start_xvfb 1024x768
 xsetroot -solid '#808080'
-openbox --sm-disable >"$SESSION_DIR/openbox.log" 2>&1 &
-window_manager_runs() { xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'; }
-wait_until "openbox did not start" window_manager_runs
+start_openbox
 
 # Takes a screenshot named $1 and fails with $2 if it shows more than the saver.
 only_black_and_green() {

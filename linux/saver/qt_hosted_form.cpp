@@ -2,6 +2,8 @@
 
 #include <QWindow>
 
+#include "x11_desktop_window.h"
+
 namespace veltra {
 
 QtHostedForm::QtHostedForm(Application& application, HostWindow& host, TickSource& ticks)
@@ -13,18 +15,26 @@ QtHostedForm::QtHostedForm(Application& application, HostWindow& host, TickSourc
 }
 
 void QtHostedForm::Maximize() {
-    // Qt Widgets cannot make a window inside another program's: a widget
-    // whose window has a parent when it is made is no longer a window, and
-    // has no pixels. So the window is made first, not yet shown, and moved
-    // into the host's straight away. Should the host's window be gone by
-    // then, its going away is already on its way and ends the saver.
-    create();
-    windowHandle()->setParent(host_.Window());
+    if (host_.IsRoot()) {
+        // A window of its own over the whole root window, which the window
+        // manager treats as the desktop.
+        create();
+        MarkAsX11Desktop(static_cast<uint32_t>(winId()));
+    } else {
+        // Qt Widgets cannot make a window inside another program's: a widget
+        // whose window has a parent when it is made is no longer a window, and
+        // has no pixels. So the window is made first, not yet shown, and moved
+        // into the host's straight away. Should the host's window be gone by
+        // then, its going away is already on its way and ends the saver.
+        create();
+        windowHandle()->setParent(host_.Window());
+    }
     setGeometry(HostArea());
 }
 
 void QtHostedForm::showEvent(QShowEvent* event) {
     QtSaverWindow::showEvent(event);
+    // Without a window manager, nothing else keeps the desktop beneath the other windows.
     if (host_.IsRoot()) lower();
 }
 

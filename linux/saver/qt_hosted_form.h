@@ -7,10 +7,11 @@
 namespace veltra {
 
 // The saver inside a window that a screen-saver host hands it: a window of
-// ours that fills the host's window and follows its size, transparent to
-// input; on the root window it lies beneath every other one, as the desktop
-// does. The host owns input and the pointer and ends the program itself; when
-// its window goes away, the saver ends too.
+// ours inside the host's, which it fills and whose size it follows,
+// transparent to input. The host owns input and the pointer and ends the
+// program itself; when its window goes away, the saver ends too. On the root
+// window the saver is the desktop instead: a window of its own over the whole
+// X screen, beneath every other one and in no taskbar.
 class QtHostedForm : public QtSaverWindow {
 public:
     QtHostedForm(Application& application, HostWindow& host, TickSource& ticks = SystemTicks());

@@ -3,6 +3,9 @@
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "x11_root_window.h"
+#include "x11_window_watch.h"
+
 namespace veltra {
 
 namespace {
@@ -18,9 +21,9 @@ QRect LogicalThrough(const ScreenShape& screen, const QRect& device) {
 
 }  // namespace
 
-ScreenShape DesktopShapeOf(const QList<ScreenShape>& screens) {
+ScreenShape DesktopShapeOf(const QList<ScreenShape>& screens, const QRect& rootWindow) {
     if (screens.isEmpty()) return {};
-    QRect desktop;
+    QRect desktop = rootWindow;
     for (const ScreenShape& screen : screens) desktop |= screen.DeviceRect();
     // The screen that converts must be the one that holds the centre of the
     // geometry it yields; the primary screen when none does, as on a desktop
@@ -36,10 +39,11 @@ ScreenShape DesktopShape() {
     QList<ScreenShape> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append({screen->geometry(), screen->devicePixelRatio()});
-    return DesktopShapeOf(screens);
+    return DesktopShapeOf(screens, X11RootWindowRect());
 }
 
-DesktopWatch::DesktopWatch(std::function<void()> changed) {
+DesktopWatch::DesktopWatch(std::function<void()> changed)
+    : rootWindow_(X11WindowWatch::Open(X11RootWindowId())) {
     settle_.setSingleShot(true);
     settle_.setInterval(0);
     connect(&settle_, &QTimer::timeout, this, std::move(changed));
@@ -50,7 +54,11 @@ DesktopWatch::DesktopWatch(std::function<void()> changed) {
     });
     connect(qGuiApp, &QGuiApplication::screenRemoved, &settle_, qOverload<>(&QTimer::start));
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, &settle_, qOverload<>(&QTimer::start));
+    if (rootWindow_) rootWindow_->OnResize([this] { settle_.start(); });
 }
+
+// Out of line, where X11WindowWatch is complete.
+DesktopWatch::~DesktopWatch() = default;
 
 void DesktopWatch::Watch(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, &settle_, qOverload<>(&QTimer::start));

@@ -6,10 +6,13 @@
 #include <QSize>
 #include <QTimer>
 #include <functional>
+#include <memory>
 
 class QScreen;
 
 namespace veltra {
+
+class X11WindowWatch;
 
 // Where a window lies in logical pixels, and how many device pixels make one
 // logical pixel. For one of Qt's screens the top-left corner is the same in both
@@ -23,27 +26,33 @@ struct ScreenShape {
 };
 
 // The desktop that the saver covers: the bounding rectangle of all the screens,
-// primary first, in device pixels. The result is the logical geometry that a
-// window must take to cover exactly that rectangle, with the ratio Qt will draw
-// it at: Qt converts a window's geometry through the screen that holds its
-// centre, around that screen's corner. Empty when there are no screens.
-ScreenShape DesktopShapeOf(const QList<ScreenShape>& screens);
+// primary first, and of the X screen's root window, all in device pixels. On
+// X11 the root window is the whole X screen, which its monitors may not cover
+// (a head that RandR does not know of, a screen larger than its monitors); off
+// X11 it is empty. The result is the logical geometry that a window must take
+// to cover exactly that rectangle, with the ratio Qt will draw it at: Qt
+// converts a window's geometry through the screen that holds its centre,
+// around that screen's corner. Empty when there are no screens.
+ScreenShape DesktopShapeOf(const QList<ScreenShape>& screens, const QRect& rootWindow = {});
 
 // The desktop as the window system has it now.
 ScreenShape DesktopShape();
 
 // Calls `changed` when the desktop may have taken another shape: a screen added
-// or removed, or one of them moved, resized or given another ratio. A burst of
-// such news, as one monitor plugged in brings, makes one call, from the event
-// loop once the burst is over.
+// or removed, one of them moved, resized or given another ratio, or the X
+// screen resized. A burst of such news, as one monitor plugged in brings, makes
+// one call, from the event loop once the burst is over.
 class DesktopWatch : public QObject {
 public:
     explicit DesktopWatch(std::function<void()> changed);
+    ~DesktopWatch() override;
 
 private:
     void Watch(QScreen* screen);
 
     QTimer settle_;
+    // Qt tells of no change of the X screen's size that leaves its monitors as they were.
+    std::unique_ptr<X11WindowWatch> rootWindow_;
 };
 
 }  // namespace veltra

@@ -53,6 +53,32 @@ TEST(DesktopShapeOf, CoversEveryScreenInDevicePixelsThroughTheScreenThatHoldsIts
     }
 }
 
+// The X screen's root window, in device pixels, counts as much as the screens:
+// no part of it may be left showing.
+TEST(DesktopShapeOf, CoversTheRootWindowWhereNoScreenDoes) {
+    struct Case {
+        const char* layout;
+        QList<ScreenShape> screens;
+        QRect rootWindow;
+        ScreenShape desktop;
+    };
+    const Case cases[] = {
+        {"two screens that fill it", {{QRect(0, 0, 1024, 768), 1}, {QRect(1024, 0, 1024, 768), 1}},
+         QRect(0, 0, 2048, 768), {QRect(0, 0, 2048, 768), 1}},
+        {"a second head that no screen tells of", {{QRect(0, 0, 1024, 768), 1}}, QRect(0, 0, 2048, 768),
+         {QRect(0, 0, 2048, 768), 1}},
+        {"a root window larger than its one screen", {{QRect(0, 0, 1024, 768), 1}}, QRect(0, 0, 1300, 1000),
+         {QRect(0, 0, 1300, 1000), 1}},
+        {"the same at ratio 2", {{QRect(0, 0, 512, 384), 2}}, QRect(0, 0, 2048, 768), {QRect(0, 0, 1024, 384), 2}},
+        {"no root window, off X11", {{QRect(0, 0, 1024, 768), 1}}, QRect(), {QRect(0, 0, 1024, 768), 1}},
+    };
+    for (const Case& c : cases) {
+        const ScreenShape desktop = DesktopShapeOf(c.screens, c.rootWindow);
+        EXPECT_EQ(desktop.geometry, c.desktop.geometry) << c.layout;
+        EXPECT_EQ(desktop.devicePixelRatio, c.desktop.devicePixelRatio) << c.layout;
+    }
+}
+
 TEST(DesktopShapeOf, IsEmptyWithoutScreens) {
     EXPECT_TRUE(DesktopShapeOf({}).geometry.isEmpty());
 }

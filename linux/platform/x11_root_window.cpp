@@ -13,4 +13,14 @@ uint32_t X11RootWindowId() {
     return display ? static_cast<uint32_t>(DefaultRootWindow(display)) : 0;
 }
 
+QRect X11RootWindowRect() {
+    xcb_connection_t* connection = X11Connection();
+    const uint32_t root = X11RootWindowId();
+    if (!connection || !root) return {};
+    // Asked each time: the screen grows and shrinks with RandR.
+    const X11Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, root), nullptr));
+    return geometry ? QRect(0, 0, geometry->width, geometry->height) : QRect();
+}
+
 }  // namespace veltra

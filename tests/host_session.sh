@@ -7,6 +7,10 @@
 #   expect_no_window_of_its_own "what"
 #   start_host_window                # a plain window of another program for the saver to draw in:
 #                                    # sets HOST, its id, and HOST_PID, the program's
+#   expect_no_host_window "where" [VARIABLE=VALUE...]
+#                                    # where there is no X11, each way of asking for a host's window
+#                                    # (--root, --window-id, XSCREENSAVER_WINDOW) ends with exit code 1
+#                                    # and the one line that it needs an X11 display
 
 # The edges' colours: green, cyan, yellow, white and magenta.
 SOLID_COLOURS='#00FF00|#00FFFF|#FFFF00|#FFFFFF|#FF00FF'
@@ -44,4 +48,21 @@ start_host_window() {
     xmessage -geometry 300x200+50+60 host 2>/dev/null &
     HOST_PID=$!
     HOST=$(wait_for_window xmessage)
+}
+
+expect_no_host_window() {
+    local where=$1 variable arguments asked code
+    shift
+    while IFS='|' read -r variable arguments; do
+        code=0
+        env "$@" $variable "$VELTRA" $arguments >"$SESSION_DIR/out" 2>"$SESSION_DIR/err" || code=$?
+        asked="${variable:+$variable }$arguments"
+        [ "$code" -eq 1 ] || fail "$asked $where: exit code $code instead of 1"
+        [ "$(wc -l <"$SESSION_DIR/err")" -eq 1 ] && grep -q "needs an X11 display" "$SESSION_DIR/err" ||
+            fail "$asked $where said: $(cat "$SESSION_DIR/err")"
+    done <<'EOF_ASKED'
+|--root
+|--window-id 0x400001
+XSCREENSAVER_WINDOW=0x400001|/s
+EOF_ASKED
 }

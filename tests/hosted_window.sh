@@ -73,17 +73,5 @@ start_veltra --window-id 0x7fffffff
 expect_exit 1 "for a window that does not exist"
 grep -q "no window 0x7fffffff" "$SESSION_DIR/veltra.log" || fail "no word of the missing window"
 
-# Where Qt draws elsewhere than on X11 there is no host's window, whichever way
-# it is asked for. Qt's offscreen platform stands in for Wayland here.
-while IFS='|' read -r variable arguments; do
-    code=0
-    env QT_QPA_PLATFORM=offscreen $variable "$VELTRA" $arguments >"$SESSION_DIR/out" 2>"$SESSION_DIR/err" || code=$?
-    asked="${variable:+$variable }$arguments"
-    [ "$code" -eq 1 ] || fail "$asked without X11: exit code $code instead of 1"
-    [ "$(wc -l <"$SESSION_DIR/err")" -eq 1 ] && grep -q "needs an X11 display" "$SESSION_DIR/err" ||
-        fail "$asked without X11 said: $(cat "$SESSION_DIR/err")"
-done <<'EOF_ASKED'
-|--root
-|--window-id 0x400001
-XSCREENSAVER_WINDOW=0x400001|/s
-EOF_ASKED
+# Qt's offscreen platform offers an X11 interface of its own, without a display.
+expect_no_host_window "where Qt draws offscreen" QT_QPA_PLATFORM=offscreen

@@ -1,8 +1,10 @@
 // Any settings file text and any run of writes to it, through the INI text
 // reader and writer that the profile file stands on: reads never crash, a key
-// reads back what was last written to it, every other key reads as before, and
-// each write changes at most the bytes within one line (a value) or inserts new
-// lines, so that every line no write touched stays as it was, byte for byte.
+// reads back what was last written to it, every other key reads as before, one
+// pass for all keys finds what a pass for each finds, and each write changes at
+// most the bytes within one line (a value) or inserts new lines, so that every
+// line no write touched stays as it was, byte for byte, and does so inside the
+// text's own buffer when given the room it asks for.
 #include <fuzzer/FuzzedDataProvider.h>
 
 #include <algorithm>
@@ -68,14 +70,25 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const auto key = input.PickValueInArray(kKeys);
         const int32_t value = input.ConsumeIntegral<int32_t>();
 
-        const std::string written = veltra::WithIniValue(text, section, key, std::to_string(value));
+        const std::string digits = std::to_string(value);
+        std::string written;
+        written.reserve(text.size() + veltra::MostBytesSetIniValueAdds(section, key, digits));
+        written = text;
+        const char* buffer = written.data();
+        veltra::SetIniValue(written, section, key, digits);
+        Check(written.data() == buffer);
         CheckOnlyOneLineChanged(text, written);
         text = written;
-        expected[{Lower(section), Lower(key)}] = std::to_string(value);
+        expected[{Lower(section), Lower(key)}] = digits;
 
         Check(veltra::ParseProfileNumber(FindIniValue(text, section, key)) == value);
         for (const auto& [name, value] : expected)
             Check(FindIniValue(text, name.first, name.second) == value);
+    }
+    for (const auto section : kSections) {
+        const auto found = veltra::FindIniValues(text, section, kKeys);
+        for (std::size_t i = 0; i < kKeys.size(); ++i)
+            Check(found[i] == expected[{Lower(section), Lower(kKeys[i])}]);
     }
     return 0;
 }

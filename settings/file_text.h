@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -11,6 +12,10 @@ namespace veltra {
 // that cannot be read as a file: a directory, a pipe, a file without read
 // permission. Only a pipe's would-be reader could block, and it is refused
 // before anything is read.
-std::optional<std::string> ReadFileText(const std::filesystem::path& file);
+//
+// The text is read straight into one buffer of the file's size, with `room`
+// bytes of spare capacity after it, so that it is in memory once. A text that
+// does not fit in the memory left throws std::bad_alloc.
+std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::size_t room);
 
 }  // namespace veltra

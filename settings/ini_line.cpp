@@ -6,19 +6,22 @@
 namespace veltra {
 namespace {
 
-constexpr std::string_view kBlanks = " \t";
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 
 // The offsets of `text[begin, end)` without the blanks and tabs at either end.
 std::pair<std::size_t, std::size_t> Trimmed(std::string_view text, std::size_t begin,
                                             std::size_t end) {
-    while (begin < end && kBlanks.find(text[begin]) != std::string_view::npos) ++begin;
-    while (end > begin && kBlanks.find(text[end - 1]) != std::string_view::npos) --end;
+    while (begin < end && IsBlank(text[begin])) ++begin;
+    while (end > begin && IsBlank(text[end - 1])) --end;
     return {begin, end};
 }
 
 void Classify(std::string_view text, IniLine& line) {
     const auto [first, last] = Trimmed(text, line.begin, line.contentEnd);
     const std::string_view visible = text.substr(first, last - first);
+    // The line is the iterator's, filled in again for every line.
+    line.name = {};
+    line.valueBegin = line.valueEnd = 0;
     if (visible.empty()) {
         line.kind = IniLine::Kind::Blank;
     } else if (visible.front() == ';') {
@@ -45,24 +48,28 @@ void Classify(std::string_view text, IniLine& line) {
 
 }  // namespace
 
-std::vector<IniLine> SplitIniLines(std::string_view text) {
-    std::vector<IniLine> lines;
-    std::size_t begin = 0;
-    while (begin < text.size()) {
-        IniLine line{};
-        line.begin = begin;
-        const std::size_t newline = text.find('\n', begin);
-        if (newline == std::string_view::npos) {
-            line.contentEnd = line.end = text.size();
-        } else {
-            line.contentEnd = newline > begin && text[newline - 1] == '\r' ? newline - 1 : newline;
-            line.end = newline + 1;
-        }
-        Classify(text, line);
-        lines.push_back(line);
-        begin = line.end;
+IniLines::Iterator::Iterator(std::string_view text) : text_(text), atEnd_(text.empty()) {
+    if (!atEnd_) ReadLineAt(0);
+}
+
+IniLines::Iterator& IniLines::Iterator::operator++() {
+    atEnd_ = line_.end >= text_.size();
+    if (!atEnd_) ReadLineAt(line_.end);
+    return *this;
+}
+
+// Fills in the iterator's own line rather than copying one made elsewhere: in
+// a text of short lines the copy would cost about as much as finding the line.
+void IniLines::Iterator::ReadLineAt(std::size_t begin) {
+    line_.begin = begin;
+    const std::size_t newline = text_.find('\n', begin);
+    if (newline == std::string_view::npos) {
+        line_.contentEnd = line_.end = text_.size();
+    } else {
+        line_.contentEnd = newline > begin && text_[newline - 1] == '\r' ? newline - 1 : newline;
+        line_.end = newline + 1;
     }
-    return lines;
+    Classify(text_, line_);
 }
 
 }  // namespace veltra

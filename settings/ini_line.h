@@ -1,8 +1,8 @@
 #pragma once
 
 #include <cstddef>
+#include <iterator>
 #include <string_view>
-#include <vector>
 
 namespace veltra {
 
@@ -27,9 +27,36 @@ struct IniLine {
     std::size_t valueEnd;
 };
 
-// The lines of `text`. A line ends at "\n", and one "\r" right before it belongs
+// The lines of `text` in order, for a range-for loop. Each line is found when
+// the loop reaches it and none is kept, so a pass over a text of any size holds
+// one line at a time. A line ends at "\n", and one "\r" right before it belongs
 // to the line end; every other "\r", one at the very end of the text included,
 // is an ordinary byte of its line, as a NUL is.
-std::vector<IniLine> SplitIniLines(std::string_view text);
+class IniLines {
+public:
+    explicit IniLines(std::string_view text) : text_(text) {}
+
+    class Iterator {
+    public:
+        const IniLine& operator*() const { return line_; }
+        Iterator& operator++();
+        bool operator==(std::default_sentinel_t) const { return atEnd_; }
+
+    private:
+        friend class IniLines;
+        explicit Iterator(std::string_view text);
+        void ReadLineAt(std::size_t begin);
+
+        std::string_view text_;
+        IniLine line_{};
+        bool atEnd_;
+    };
+
+    Iterator begin() const { return Iterator(text_); }
+    std::default_sentinel_t end() const { return {}; }
+
+private:
+    std::string_view text_;
+};
 
 }  // namespace veltra

@@ -28,63 +28,82 @@ bool IsKey(const IniLine& line, std::string_view key) {
     return line.kind == IniLine::Kind::Key && SameName(line.name, key);
 }
 
-// The line end of the text's first ended line, so that new lines match it.
-std::string_view LineEndOf(std::string_view text, const std::vector<IniLine>& lines) {
-    for (const IniLine& line : lines) {
+// The line end of the text's first line, so that new lines match it; only the
+// first line can be the first ended one, since every line but the last ends.
+std::string_view LineEndOf(std::string_view text) {
+    for (const IniLine& line : IniLines(text)) {
         if (line.end > line.contentEnd)
             return text.substr(line.contentEnd, line.end - line.contentEnd);
+        break;
     }
     return "\n";
 }
 
 }  // namespace
 
-std::string FindIniValue(std::string_view text, std::string_view section, std::string_view key) {
+std::vector<std::string> FindIniValues(std::string_view text, std::string_view section,
+                                       std::span<const std::string_view> keys) {
+    std::vector<std::string> values(keys.size());
+    std::vector<bool> found(keys.size(), false);
+    std::size_t unfound = keys.size();
     bool inSection = false;
-    for (const IniLine& line : SplitIniLines(text)) {
+    for (const IniLine& line : IniLines(text)) {
+        if (unfound == 0) break;
         if (IsHeader(line)) {
             inSection = IsHeaderOf(line, section);
-        } else if (inSection && IsKey(line, key)) {
-            const std::size_t length = std::min(line.valueEnd - line.valueBegin, kLongestValue);
-            return std::string(text.substr(line.valueBegin, length));
+        } else if (inSection && line.kind == IniLine::Kind::Key) {
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                if (found[i] || !IsKey(line, keys[i])) continue;
+                const std::size_t length = std::min(line.valueEnd - line.valueBegin, kLongestValue);
+                values[i] = text.substr(line.valueBegin, length);
+                found[i] = true;
+                --unfound;
+            }
         }
     }
-    return {};
+    return values;
 }
 
-std::string WithIniValue(std::string_view text, std::string_view section, std::string_view key,
-                         std::string_view value) {
-    const std::vector<IniLine> lines = SplitIniLines(text);
+std::string FindIniValue(std::string_view text, std::string_view section, std::string_view key) {
+    return FindIniValues(text, section, std::span(&key, 1)).front();
+}
+
+void SetIniValue(std::string& text, std::string_view section, std::string_view key,
+                 std::string_view value) {
     bool inSection = false;
     bool inFirstSection = false;
-    std::optional<IniLine> placeForNewKey;
-    for (const IniLine& line : lines) {
+    std::optional<std::size_t> placeForNewKey;  // where the first section's last line ends
+    for (const IniLine& line : IniLines(text)) {
         if (IsHeader(line)) {
             inSection = IsHeaderOf(line, section);
             inFirstSection = inSection && !placeForNewKey;
-            if (inFirstSection) placeForNewKey = line;
+            if (inFirstSection) placeForNewKey = line.end;
         } else if (inSection && IsKey(line, key)) {
-            std::string changed(text.substr(0, line.valueBegin));
-            changed.append(value).append(text.substr(line.valueEnd));
-            return changed;
+            text.replace(line.valueBegin, line.valueEnd - line.valueBegin, value);
+            return;
         } else if (inFirstSection && line.kind != IniLine::Kind::Blank &&
                    line.kind != IniLine::Kind::Comment) {
-            placeForNewKey = line;
+            placeForNewKey = line.end;
         }
     }
 
-    const std::string_view lineEnd = LineEndOf(text, lines);
-    const std::size_t at = placeForNewKey ? placeForNewKey->end : text.size();
-    std::string changed(text.substr(0, at));
+    const std::string_view lineEnd = LineEndOf(text);
+    const std::size_t at = placeForNewKey.value_or(text.size());
+    std::string newLines;
     // The line before the new ones may be the last, without a line end of its
     // own. A CR at its end is a byte of that line, and a LF alone after it would
     // make the pair a line end and take the CR away, so it gets a CR LF instead.
-    if (!changed.empty() && changed.back() != '\n')
-        changed.append(changed.back() == '\r' ? "\r\n" : lineEnd);
-    if (!placeForNewKey) changed.append("[").append(section).append("]").append(lineEnd);
-    changed.append(key).append("=").append(value).append(lineEnd);
-    changed.append(text.substr(at));
-    return changed;
+    if (at > 0 && text[at - 1] != '\n') newLines.append(text[at - 1] == '\r' ? "\r\n" : lineEnd);
+    if (!placeForNewKey) newLines.append("[").append(section).append("]").append(lineEnd);
+    newLines.append(key).append("=").append(value).append(lineEnd);
+    text.insert(at, newLines);
+}
+
+std::size_t MostBytesSetIniValueAdds(std::string_view section, std::string_view key,
+                                     std::string_view value) {
+    // Three line ends of two bytes at most: one for a last line without its
+    // own, one after a new header, one after the key; "[", "]" and "=".
+    return section.size() + key.size() + value.size() + 3 * 2 + 3;
 }
 
 }  // namespace veltra

@@ -4,11 +4,19 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltra {
 namespace {
 
 using namespace std::string_literals;
+
+// `text` after SetIniValue, which changes its own argument.
+std::string Written(std::string text, std::string_view section, std::string_view key,
+                    std::string_view value) {
+    SetIniValue(text, section, key, value);
+    return text;
+}
 
 TEST(FindIniValue, FindsTheKeysTextInItsSection) {
     struct Case {
@@ -44,7 +52,21 @@ TEST(FindIniValue, FindsTheKeysTextInItsSection) {
     }
 }
 
-TEST(WithIniValue, ChangesOrAddsOneLineAndKeepsEveryOtherByte) {
+// One pass finds every key as a pass of its own would: the first line of each
+// wins, whichever order the keys are asked in and however their lines lie.
+TEST(FindIniValues, FindsEachKeyAsAlone) {
+    const std::string text =
+        "dy=0\n[VELTRA]\nSpeed=5\n;dx=9\n[Other]\ndx=8\n[veltra]\nDX=7\nspeed=6\ndt1=\n";
+    const std::string_view keys[] = {"Interval", "dx", "Speed", "dx", "dy", "dt1"};
+    const std::vector<std::string> found = FindIniValues(text, "VELTRA", keys);
+    ASSERT_EQ(found.size(), std::size(keys));
+    EXPECT_EQ(found, (std::vector<std::string>{"", "7", "5", "7", "", ""}));
+    for (std::size_t i = 0; i < std::size(keys); ++i)
+        EXPECT_EQ(found[i], FindIniValue(text, "VELTRA", keys[i])) << keys[i];
+    EXPECT_TRUE(FindIniValues(text, "VELTRA", {}).empty());
+}
+
+TEST(SetIniValue, ChangesOrAddsOneLineAndKeepsEveryOtherByte) {
     struct Case {
         const char* name;
         std::string before, after;
@@ -80,16 +102,25 @@ TEST(WithIniValue, ChangesOrAddsOneLineAndKeepsEveryOtherByte) {
          "[VELTRA]\ndx=7\r\r\nSpeed=20\n"},
     };
     for (const auto& c : cases) {
-        const std::string after = WithIniValue(c.before, "VELTRA", "Speed", "20");
+        const std::string after = Written(c.before, "VELTRA", "Speed", "20");
         EXPECT_EQ(after, c.after) << c.name;
         EXPECT_EQ(FindIniValue(after, "VELTRA", "Speed"), "20") << c.name;
+
+        // With the room it asks for, the change happens inside the text's own
+        // buffer: a write of a big file holds it once.
+        std::string inPlace = c.before;
+        inPlace.reserve(c.before.size() + MostBytesSetIniValueAdds("VELTRA", "Speed", "20"));
+        const char* buffer = inPlace.data();
+        SetIniValue(inPlace, "VELTRA", "Speed", "20");
+        EXPECT_EQ(inPlace, c.after) << c.name;
+        EXPECT_EQ(inPlace.data(), buffer) << c.name << ": the text was copied";
     }
 }
 
 // Texts whose bytes around the line ends once made a write of one key change
 // what another key read: a CR ending the last line became part of the line end
 // that the write put after it.
-TEST(WithIniValue, AWriteChangesNothingThatAnotherKeyReads) {
+TEST(SetIniValue, AWriteChangesNothingThatAnotherKeyReads) {
     struct Case {
         const char* name;
         std::string text;
@@ -113,7 +144,7 @@ TEST(WithIniValue, AWriteChangesNothingThatAnotherKeyReads) {
                           {"Other", "dx"},  {"Other", "Speed"},  {"New", "dx"}};
     for (const auto& c : cases) {
         for (const Name& written : names) {
-            const std::string after = WithIniValue(c.text, written.section, written.key, "20");
+            const std::string after = Written(c.text, written.section, written.key, "20");
             for (const Name& read : names) {
                 const bool same = std::string_view(read.section) == written.section &&
                                   std::string_view(read.key) == written.key;

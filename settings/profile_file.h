@@ -2,12 +2,21 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "file_replace_steps.h"
 
 namespace veltra {
+
+// A key to read as an integer, and what it reads as when it is missing or no number.
+struct IntegerKey {
+    std::string_view name;
+    int32_t defaultValue;
+};
 
 // A settings file made with a bare file name, found in the user's
 // configuration directory. It holds only the name: every read and write opens
@@ -21,6 +30,10 @@ public:
     // The key's value by the settings number syntax, or `defaultValue` when the
     // file, section or key is missing or the value is no number. Never fails.
     int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
+    // The values of `keys`, in their order, each as ReadInteger reads it, from
+    // one read of the file and one pass over its text.
+    std::vector<int32_t> ReadIntegers(std::string_view section,
+                                      std::span<const IntegerKey> keys) const;
 
     // Stores the value's decimal text under the key, creating the directory,
     // the file, the section or the key where missing and keeping every other
@@ -30,6 +43,7 @@ public:
 
 private:
     std::filesystem::path Path() const;
+    std::optional<std::string> ReadText(const std::filesystem::path& path, std::size_t room) const;
     bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
 
     std::string fileName_;

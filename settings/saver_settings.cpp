@@ -1,5 +1,8 @@
 #include "saver_settings.h"
 
+#include <array>
+#include <iterator>
+
 namespace veltra {
 namespace {
 
@@ -20,12 +23,14 @@ constexpr SettingKey kWriteOrder[] = {kSpeed, kInterval, kDx, kDy, kDt1, kDt2};
 }  // namespace
 
 SaverSettings ReadSaverSettings(const ProfileFile& file) {
-    SaverSettings settings = kDefaultSaverSettings;
-    for (const SettingKey& key : kReadOrder) {
-        const int32_t value =
-            file.ReadInteger(kSettingsSection, key.name, kDefaultSaverSettings.*key.setting);
-        settings.*key.setting = static_cast<int16_t>(value);  // the low 16 bits
-    }
+    std::array<IntegerKey, std::size(kReadOrder)> keys;
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        keys[i] = {kReadOrder[i].name, kDefaultSaverSettings.*kReadOrder[i].setting};
+    const std::vector<int32_t> values = file.ReadIntegers(kSettingsSection, keys);
+
+    SaverSettings settings{};
+    for (std::size_t i = 0; i < keys.size(); ++i)
+        settings.*kReadOrder[i].setting = static_cast<int16_t>(values[i]);  // the low 16 bits
     return settings;
 }
 

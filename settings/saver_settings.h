@@ -19,7 +19,7 @@ struct SaverSettings {
 // What a missing key reads as.
 inline constexpr SaverSettings kDefaultSaverSettings{4, 4, 3, 1, 10, 500};
 
-// Reads "dx", "dy", "dt1", "dt2", "Speed" and "Interval", in that order.
+// Reads "dx", "dy", "dt1", "dt2", "Speed" and "Interval", from one read of the file.
 SaverSettings ReadSaverSettings(const ProfileFile& file);
 
 // Writes "Speed", "Interval", "dx", "dy", "dt1" and "dt2", in that order. A

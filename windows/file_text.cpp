@@ -1,6 +1,9 @@
 // Reading a settings file on Windows, by the rules of file_text.h.
 #include "file_text.h"
 
+#include <algorithm>
+
+#include "read_whole.h"
 #include "win32.h"
 
 namespace veltra {
@@ -16,7 +19,7 @@ struct OpenFile {
 
 }  // namespace
 
-std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
+std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::size_t room) {
     // Others may go on reading, writing and replacing the file meanwhile, as a
     // plain read on Linux allows; what is read is then the text of one moment
     // or another, as there.
@@ -29,16 +32,19 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
         return std::nullopt;  // a folder, a file without read access, ...
     }
     // A pipe or a device is no settings file.
-    if (GetFileType(opened.handle) != FILE_TYPE_DISK) return std::nullopt;
+    LARGE_INTEGER size;
+    if (GetFileType(opened.handle) != FILE_TYPE_DISK || !GetFileSizeEx(opened.handle, &size))
+        return std::nullopt;
 
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        DWORD count = 0;
-        if (!ReadFile(opened.handle, buffer, sizeof buffer, &count, nullptr)) return std::nullopt;
-        if (count == 0) return text;
-        text.append(buffer, count);
-    }
+    return ReadWhole(static_cast<std::size_t>(size.QuadPart), room,
+                     [&](char* buffer, std::size_t wanted) -> std::ptrdiff_t {
+                         // One ReadFile takes at most a DWORD's worth.
+                         const auto asked =
+                             static_cast<DWORD>(std::min<std::size_t>(wanted, 1u << 30));
+                         DWORD count = 0;
+                         if (!ReadFile(opened.handle, buffer, asked, &count, nullptr)) return -1;
+                         return count;
+                     });
 }
 
 }  // namespace veltra

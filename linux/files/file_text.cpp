@@ -7,10 +7,11 @@
 #include <cerrno>
 
 #include "open_file.h"
+#include "read_whole.h"
 
 namespace veltra {
 
-std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
+std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::size_t room) {
     // O_NONBLOCK keeps the open itself from waiting on a pipe; it does not
     // change how a regular file reads.
     const OpenFile opened{open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK)};
@@ -21,17 +22,13 @@ std::optional<std::string> ReadFileText(const std::filesystem::path& file) {
     struct stat status;
     if (fstat(opened.fd, &status) != 0 || !S_ISREG(status.st_mode)) return std::nullopt;
 
-    std::string text;
-    char buffer[65536];
-    for (;;) {
-        const ssize_t count = read(opened.fd, buffer, sizeof buffer);
-        if (count == 0) return text;
-        if (count < 0) {
-            if (errno == EINTR) continue;
-            return std::nullopt;
-        }
-        text.append(buffer, static_cast<size_t>(count));
-    }
+    return ReadWhole(static_cast<std::size_t>(status.st_size), room,
+                     [&](char* buffer, std::size_t size) -> std::ptrdiff_t {
+                         for (;;) {
+                             const ssize_t count = read(opened.fd, buffer, size);
+                             if (count >= 0 || errno != EINTR) return count;
+                         }
+                     });
 }
 
 }  // namespace veltra

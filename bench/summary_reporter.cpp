@@ -13,6 +13,7 @@ std::string Format(const char* format, double a, double b = 0, double c = 0) {
 }
 
 std::string Duration(double ns) {
+    if (ns >= 1e6) return Format("%.0f ms", ns / 1e6);
     return ns < 1000 ? Format("%.1f ns", ns) : Format("%.2f µs", ns / 1000);
 }
 
@@ -51,6 +52,10 @@ void SummaryReporter::Finalize() {
     const Figure* sine = Find("ISin");
     const Figure* cosine = Find("ICos");
     const Figure* projection = Find("Projection");
+    const Figure* plainRead = Find("ReadBigSettingsFileWhole");
+    const Figure* settingsRead = Find("ReadSettingsOfBigFile");
+    const Figure* plainReplace = Find("ReplaceBigSettingsFileSixTimes");
+    const Figure* settingsWrite = Find("WriteSettingsToBigFile");
 
     if (frame && floor)
         Row(table_, "StepFrame on the QImage canvas, 1920 × 1080",
@@ -79,6 +84,22 @@ void SummaryReporter::Finalize() {
             Duration(projection->nanoseconds) + ", " +
                 Format("%.1f %% of a frame", 100 * projection->nanoseconds / frame->nanoseconds),
             "a whole StepFrame, " + Duration(frame->nanoseconds));
+    // Each settings figure beside its floor: the same file work without the INI text.
+    const auto againstFloor = [](const Figure& figure, const Figure& floor) {
+        return Duration(figure.nanoseconds) + ", " +
+               Format("%.2f × the floor", figure.nanoseconds / floor.nanoseconds);
+    };
+    if (settingsRead && plainRead)
+        Row(table_,
+            Format("The six settings read from a %.0f MiB VELTRA.INI, section last",
+                   settingsRead->counters.at("file_mib")),
+            againstFloor(*settingsRead, *plainRead),
+            "the floor: the file read whole, " + Duration(plainRead->nanoseconds));
+    if (settingsWrite && plainReplace)
+        Row(table_, "The dialog's OK on that file: six keys written",
+            againstFloor(*settingsWrite, *plainReplace),
+            "the floor: the file read whole and replaced six times, unchanged, " +
+                Duration(plainReplace->nanoseconds));
 }
 
 }  // namespace veltra

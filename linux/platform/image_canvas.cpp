@@ -8,8 +8,6 @@
 
 namespace veltra {
 
-namespace {
-
 // The pixels of a line, one to each step along its major axis, the one it
 // spans farther along. With a and b its spans along the major and the minor
 // axis, pixel i (0 <= i < a) lies i along the major axis from the start and
@@ -19,7 +17,7 @@ namespace {
 // is 1 when the minor axis runs towards larger coordinates (a half rounds
 // down) and 0 when it runs towards smaller ones (a half rounds up, which is
 // again the smaller coordinate).
-struct Walk {
+struct ImageCanvas::Walk {
     Walk(int dx, int dy, qsizetype stride) {
         const int spanX = std::abs(dx), spanY = std::abs(dy);
         flat = spanX >= spanY;
@@ -67,8 +65,9 @@ struct Walk {
     }
 
     // Writes `count` pixels of the line from `pixel`, whose ToHalfway() is `toHalfway`.
-    void Write(QRgb* pixel, QRgb color, int toHalfway, int count) const {
-        // In locals: a store through a QRgb* might alias any unsigned or int member.
+    template <typename Pixel>
+    void Write(Pixel* pixel, Pixel color, int toHalfway, int count) const {
+        // In locals: a store through a Pixel* might alias any unsigned or int member.
         const qsizetype perMajor = pixelsPerMajor, perMinor = pixelsPerMinor;
         const int growth = 2 * b, shrink = 2 * a;
         for (; count > 0; --count) {
@@ -83,19 +82,20 @@ struct Walk {
     }
 };
 
-}  // namespace
-
 ImageCanvas::ImageCanvas(QImage& image, std::function<ClipRect()> clipBox)
-    : bits_(reinterpret_cast<QRgb*>(image.bits())),
-      width_(image.width()),
-      height_(image.height()),
-      stride_(image.bytesPerLine() / qsizetype{sizeof(QRgb)}),
-      clipBox_(std::move(clipBox)) {}
+    : layout_(PixelLayoutOf(image.format())),
+      bits_(layout_ ? image.bits() : nullptr),
+      width_(layout_ ? image.width() : 0),
+      height_(layout_ ? image.height() : 0),
+      stride_(layout_ ? image.bytesPerLine() / layout_->bytes : 0),
+      clipBox_(std::move(clipBox)) {
+    SetPenColor(0);
+}
 
 ClipRect ImageCanvas::ClipBox() { return clipBox_(); }
 
 void ImageCanvas::SetPenColor(uint32_t color) {
-    pen_ = qRgb(color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF);
+    if (layout_) pen_ = layout_->ValueOf(color);
 }
 
 void ImageCanvas::MoveTo(int16_t x, int16_t y) {
@@ -115,6 +115,14 @@ inline void ImageCanvas::Touch(QPoint first, QPoint last) {
     bottom_ = std::max({bottom_, first.y(), last.y()});
 }
 
+inline void ImageCanvas::Write(const Walk& walk, QPoint first, int toHalfway, int count) {
+    const qsizetype at = first.y() * stride_ + first.x();
+    if (layout_->bytes == 2)
+        walk.Write(reinterpret_cast<uint16_t*>(bits_) + at, static_cast<uint16_t>(pen_), toHalfway, count);
+    else
+        walk.Write(reinterpret_cast<uint32_t*>(bits_) + at, pen_, toHalfway, count);
+}
+
 void ImageCanvas::LineTo(int16_t toX, int16_t toY) {
     // Coordinates one by one, as MoveTo writes them: read as one, the pair
     // would stall on MoveTo's two stores.
@@ -128,8 +136,8 @@ void ImageCanvas::LineTo(int16_t toX, int16_t toY) {
     if (!OnImage(fromX, fromY) || !OnImage(toX, toY)) return DrawClipped(fromX, fromY, toX, toY);
 
     const Walk walk(toX - fromX, toY - fromY, stride_);
-    walk.Write(bits_ + fromY * stride_ + fromX, pen_, walk.ToHalfway(0, 0), walk.a);
     const QPoint start(fromX, fromY);
+    Write(walk, start, walk.ToHalfway(0, 0), walk.a);
     Touch(start, start + walk.Offset(walk.a - 1, walk.MinorOfLast()));
 }
 
@@ -156,8 +164,7 @@ void ImageCanvas::DrawClipped(int fromX, int fromY, int toX, int toY) {
     const QPoint start(fromX, fromY);
     const int firstMinor = walk.MinorAt(first);
     const QPoint firstPixel = start + walk.Offset(first, firstMinor);
-    walk.Write(bits_ + firstPixel.y() * stride_ + firstPixel.x(), pen_,
-               walk.ToHalfway(first, firstMinor), last - first + 1);
+    Write(walk, firstPixel, walk.ToHalfway(first, firstMinor), last - first + 1);
     Touch(firstPixel, start + walk.Offset(last, walk.MinorAt(last)));
 }
 

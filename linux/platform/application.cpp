@@ -34,7 +34,7 @@ void Application::Adopt(std::unique_ptr<QWidget> form) {
 bool Application::Ended() const {
     // Qt's quit-on-last-window-closed belongs to its own loop; ours ends when
     // the main form has been closed, which hides it.
-    return !mainForm_ || mainForm_->isHidden();
+    return terminated_ || !mainForm_ || mainForm_->isHidden();
 }
 
 int Application::Run() {
@@ -48,7 +48,7 @@ int Application::Run() {
         if (onIdle_) RunGuarded([&] { onIdle_(*this, done); });
         if (done && !Ended()) QGuiApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
-    return 0;
+    return exitCode_;
 }
 
 void Application::HandleException(const std::exception& error) {

@@ -48,8 +48,13 @@ public:
     void SetOnIdle(IdleHandler handler) { onIdle_ = std::move(handler); }
 
     // Shows the main form and runs the message loop until the main form is
-    // closed; returns the exit code, 0.
+    // closed or Terminate is called; returns the exit code: 0, or the one
+    // that Terminate was given.
     int Run();
+    void Terminate(int exitCode = 0) {
+        terminated_ = true;
+        exitCode_ = exitCode;
+    }
 
     // The default error report: a critical message box captioned with the
     // title, the message followed by "。", one OK button.
@@ -75,6 +80,8 @@ private:
     QWidget* mainForm_ = nullptr;
     IdleHandler onIdle_;
     ErrorReport errorReport_;
+    bool terminated_ = false;
+    int exitCode_ = 0;
 };
 
 }  // namespace veltra

@@ -126,6 +126,22 @@ TEST(Application, AHandlerThatIsDoneLetsTheLoopWaitForTheNextEvent) {
     EXPECT_LT(calls, 10);
 }
 
+TEST(Application, TerminateEndsTheLoopWithItsExitCode) {
+    for (const int code : {0, 1}) {
+        Application app;
+        ProbeForm::Log log;
+        app.CreateForm<ProbeForm>(log);
+        int calls = 0;
+        app.SetOnIdle([&](Application& sender, bool& done) {
+            ++calls;
+            sender.Terminate(code);
+            done = false;
+        });
+        EXPECT_EQ(app.Run(), code);
+        EXPECT_EQ(calls, 1);
+    }
+}
+
 TEST(Application, FormsAreHiddenBeforeTheyAreDestroyed) {
     ProbeForm::Log log;
     {

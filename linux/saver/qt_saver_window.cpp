@@ -4,7 +4,9 @@
 #include <QExposeEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScreen>
 #include <QWindow>
+#include <cstdio>
 
 #include "image_canvas.h"
 
@@ -47,8 +49,11 @@ void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& dra
     store->beginPaint(QRegion(rect()));
     QPaintDevice* device = store->paintDevice();
     // Where Qt keeps the pixels elsewhere than in an image, the frame draws nothing.
+    const bool inImage = device && device->devType() == QInternal::Image;
     QImage nothing;
-    QImage& pixels = device && device->devType() == QInternal::Image ? *static_cast<QImage*>(device) : nothing;
+    QImage& pixels = inImage ? *static_cast<QImage*>(device) : nothing;
+    // An image of a kind the canvas does not know is never written as if it were another.
+    if (inImage && !ImageCanvas::CanDrawOn(pixels)) EndUndrawable();
     ImageCanvas canvas(pixels, [this] { return ClipBox(); });
     draw(canvas);
     store->endPaint();
@@ -63,7 +68,21 @@ void QtSaverWindow::paintEvent(QPaintEvent* event) {
     canvas.fillRect(event->rect(), Qt::black);
 }
 
-void QtSaverWindow::showEvent(QShowEvent*) { windowHandle()->installEventFilter(this); }
+void QtSaverWindow::showEvent(QShowEvent*) {
+    windowHandle()->installEventFilter(this);
+    // The colours of a display of 8 bits or fewer are a palette's, and Qt's
+    // backing store has no pixels there that anyone could paint: said before
+    // the window is first painted, which would fail on every frame.
+    if (screen()->depth() <= 8) EndUndrawable();
+}
+
+void QtSaverWindow::EndUndrawable() {
+    std::fprintf(stderr,
+                 "veltra: cannot draw on this display (depth %d): its pixels are none that "
+                 "the saver can write\n",
+                 screen()->depth());
+    application_.Terminate(1);
+}
 
 bool QtSaverWindow::eventFilter(QObject* watched, QEvent* event) {
     // Qt answers the window system's expose from its backing store and paints

@@ -44,6 +44,9 @@ protected:
     TMainForm& Form() { return form_; }
 
 private:
+    // Says in one line that the display's pixels are none the canvas can
+    // write, and ends the program with exit code 1.
+    void EndUndrawable();
     // The part of the window that drawing can reach, in device pixels.
     ClipRect ClipBox() const;
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <QImage>
+#include <QtGlobal>
 #include <cstdlib>
 
 namespace veltra {
@@ -11,9 +11,10 @@ namespace veltra {
 // the line spans farther along, and a step along the other axis where the
 // line passes the halfway mark between two pixels. Halfway exactly, the pixel
 // with the smaller coordinate wins, which is the canvas's rule too. `bits` is
-// the image's first pixel and `stride` its row length in pixels; the line must
-// lie inside the image.
-inline void BareLine(QRgb* bits, qsizetype stride, QRgb color, int x0, int y0, int x1, int y1) {
+// the image's first pixel, a 16- or 32-bit integer, `stride` its row length in
+// pixels and `color` the pixel to write; the line must lie inside the image.
+template <typename Pixel>
+void BareLine(Pixel* bits, qsizetype stride, Pixel color, int x0, int y0, int x1, int y1) {
     const int spanX = std::abs(x1 - x0), spanY = std::abs(y1 - y0);
     const qsizetype stepX = x0 < x1 ? 1 : -1, stepY = y0 < y1 ? stride : -stride;
     const bool flat = spanX >= spanY;
@@ -22,7 +23,7 @@ inline void BareLine(QRgb* bits, qsizetype stride, QRgb color, int x0, int y0, i
     // Below 0 until the line reaches the halfway mark; 1 lower where the minor
     // axis runs towards larger coordinates, so that the tie stays behind.
     int toHalfway = -major - (minorStep > 0 ? 1 : 0);
-    QRgb* pixel = bits + y0 * stride + x0;
+    Pixel* pixel = bits + y0 * stride + x0;
     for (int n = major; n > 0; --n) {
         *pixel = color;
         pixel += majorStep;

@@ -1,6 +1,7 @@
 #include "summary_reporter.h"
 
 #include <cstdio>
+#include <string>
 
 namespace veltra {
 
@@ -46,8 +47,26 @@ const SummaryReporter::Figure* SummaryReporter::Find(const std::string& name) co
 
 void SummaryReporter::Finalize() {
     ConsoleReporter::Finalize();
-    const Figure* frame = Find("StepFrameOnCanvas");
-    const Figure* floor = Find("BarePixelWrites");
+    // The canvas in the pixels of each depth, each against its own floor.
+    const struct {
+        const char* depth;
+        const char* pixels;
+    } depths[] = {{"24", "32-bit pixels"}, {"16", "16-bit RGB565 pixels"}, {"30", "30-bit RGB pixels"}};
+    for (const auto& [depth, pixels] : depths) {
+        const Figure* canvas = Find(std::string("StepFrameOnCanvas/") + depth);
+        const Figure* bare = Find(std::string("BarePixelWrites/") + depth);
+        if (canvas && bare)
+            Row(table_,
+                std::string("StepFrame on the QImage canvas, 1920 × 1080, ") + pixels +
+                    " (depth " + depth + ")",
+                Duration(canvas->nanoseconds) + " a frame, " +
+                    Format("%.2f × the floor", canvas->nanoseconds / bare->nanoseconds),
+                "the floor: bare pixel writes of the same 60 lines, " +
+                    Duration(bare->nanoseconds));
+    }
+
+    // The other figures are those of the saver on the usual display, at depth 24.
+    const Figure* frame = Find("StepFrameOnCanvas/24");
     const Figure* painter = Find("QPainterDrawLine");
     const Figure* sine = Find("ISin");
     const Figure* cosine = Find("ICos");
@@ -57,11 +76,6 @@ void SummaryReporter::Finalize() {
     const Figure* plainReplace = Find("ReplaceBigSettingsFileSixTimes");
     const Figure* settingsWrite = Find("WriteSettingsToBigFile");
 
-    if (frame && floor)
-        Row(table_, "StepFrame on the QImage canvas, 1920 × 1080",
-            Duration(frame->nanoseconds) + " a frame, " +
-                Format("%.2f × the floor", frame->nanoseconds / floor->nanoseconds),
-            "the floor: bare pixel writes of the same 60 lines, " + Duration(floor->nanoseconds));
     if (frame && painter)
         Row(table_, "StepFrame against QPainter",
             Format("%.2f × the time of QPainter", frame->nanoseconds / painter->nanoseconds),

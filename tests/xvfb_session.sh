@@ -2,7 +2,7 @@
 # test_session.sh around it (private directories, no bus, no process left).
 #
 #   source "$(dirname "$0")/xvfb_session.sh"
-#   start_xvfb 1024x768        # sets DISPLAY; XDG_CONFIG_HOME and XDG_RUNTIME_DIR point into $SESSION_DIR
+#   start_xvfb 1024x768 [DEPTH]  # sets DISPLAY (depth 24 unless given); XDG_CONFIG_HOME and XDG_RUNTIME_DIR point into $SESSION_DIR
 #   wait_for_window MainForm   # prints the window id once a window of that name is mapped
 #   window_lies_at "$window" 0,0,800,600   # true when the window has that geometry
 #   wait_until "what failed" COMMAND ARGS...   # polls the command for up to 30 s
@@ -14,9 +14,9 @@ unset WAYLAND_DISPLAY
 export QT_QPA_PLATFORM=xcb
 
 start_xvfb() {
-    local geometry=${1:-1024x768}
+    local geometry=${1:-1024x768} depth=${2:-24}
     # -displayfd lets the server pick a free display, so tests can run side by side.
-    Xvfb -displayfd 3 -screen 0 "${geometry}x24" -nolisten tcp -noreset 3>"$SESSION_DIR/display" \
+    Xvfb -displayfd 3 -screen 0 "${geometry}x$depth" -nolisten tcp -noreset 3>"$SESSION_DIR/display" \
         2>"$SESSION_DIR/xvfb.log" &
     SERVER_PID=$!
     wait_until "Xvfb did not start" test -s "$SESSION_DIR/display"

@@ -11,7 +11,7 @@
 #include "config_form.h"
 #include "first_argument.h"
 #include "help_and_version.h"
-#include "host_window.h"
+#include "foreign_window.h"
 #include "module_identity.h"
 #include "platform_start.h"
 #include "qt_hosted_form.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "host_window.h"
+#include "foreign_window.h"
 #include "qt_saver_window.h"
 #include "tick_count.h"
 

@@ -1,4 +1,4 @@
-#include "host_window.h"
+#include "foreign_window.h"
 
 #include <QGuiApplication>
 #include <QWindow>

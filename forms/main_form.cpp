@@ -20,7 +20,7 @@ void TMainForm::FormCreate() {
     dt2 = settings.dt2;
     Speed = static_cast<uint16_t>(settings.Speed);
     Interval = static_cast<uint16_t>(settings.Interval);
-    const DesktopSize screen = window_.ScreenSize();
+    const PixelSize screen = window_.ScreenSize();
     PosX = static_cast<uint16_t>(static_cast<int16_t>(screen.width) / 2);
     PosY = static_cast<uint16_t>(static_cast<int16_t>(screen.height) / 2);
     Alpha = 0;

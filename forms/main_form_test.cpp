@@ -19,7 +19,7 @@ public:
 private:
     void Maximize() override {}
     void ShowCursor(bool) override {}
-    DesktopSize ScreenSize() override { return {640, 480}; }
+    PixelSize ScreenSize() override { return {640, 480}; }
     void SetOnIdle(std::function<void(bool&)>) override {}
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>&) override {}
     void Close() override { ++closes; }

@@ -6,8 +6,8 @@
 
 namespace veltra {
 
-// The size of what the saver covers, in device pixels.
-struct DesktopSize {
+// A width and a height in device pixels.
+struct PixelSize {
     int width = 0;
     int height = 0;
 };
@@ -22,8 +22,9 @@ public:
     // Makes the window cover the whole desktop; asking again changes nothing.
     virtual void Maximize() = 0;
     virtual void ShowCursor(bool show) = 0;
-    // What the window covers when maximised.
-    virtual DesktopSize ScreenSize() = 0;
+    // What the window covers when maximised, the saver's screen: the whole
+    // desktop, or all of the window another program handed it to draw in.
+    virtual PixelSize ScreenSize() = 0;
     // The handler that the message loop calls whenever no message is waiting.
     virtual void SetOnIdle(std::function<void(bool& done)> handler) = 0;
     // Lets `draw` draw on the window's own pixels, then shows what it touched.

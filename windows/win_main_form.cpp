@@ -141,7 +141,7 @@ void WinMainForm::ShowCursor(bool show) {
     if (!Preview()) ::ShowCursor(show);
 }
 
-DesktopSize WinMainForm::ScreenSize() {
+PixelSize WinMainForm::ScreenSize() {
     if (Preview()) {
         RECT area;
         GetClientRect(previewParent_, &area);

@@ -35,7 +35,7 @@ private:
 
     void Maximize() override;
     void ShowCursor(bool show) override;
-    DesktopSize ScreenSize() override;
+    PixelSize ScreenSize() override;
     void SetOnIdle(std::function<void(bool& done)> handler) override;
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) override;
     void Close() override { CloseMainForm(); }

@@ -14,7 +14,7 @@
 #include "foreign_window.h"
 #include "module_identity.h"
 #include "platform_start.h"
-#include "qt_hosted_form.h"
+#include "qt_embedded_form.h"
 #include "qt_main_form.h"
 #include "saver_placement.h"
 #include "single_instance.h"
@@ -40,9 +40,9 @@ int Start(int argc, char** argv) {
 
     // Held until the process ends, past the destruction of the form. Asked
     // before the window system is reached, so that a refused start touches
-    // nothing at all, a missing display included. A saver in a host's window
-    // takes no part: a host may run one on every monitor, and its preview
-    // beside the settings dialog.
+    // nothing at all, a missing display included. A saver in a foreign window
+    // takes no part: a screen saver may run one on every monitor, and its
+    // preview beside the settings dialog.
     static std::optional<SingleInstance> instance;
     if (placement.kind == SaverPlacement::Kind::OwnWindow) {
         instance.emplace();
@@ -50,7 +50,7 @@ int Start(int argc, char** argv) {
     }
 
     const auto platform = StartPlatform(argc > 0 ? argv[0] : nullptr);
-    std::unique_ptr<HostWindow> host;  // outlives the form drawn inside it
+    std::unique_ptr<ForeignWindow> foreign;  // outlives the form drawn inside it
     Application application;
     application.SetTitle(QString::fromUtf8(kApplicationTitle));
 
@@ -60,14 +60,14 @@ int Start(int argc, char** argv) {
         } else if (placement.kind == SaverPlacement::Kind::OwnWindow) {
             application.CreateForm<QtMainForm>();
         } else {
-            auto opened = HostWindow::Open(placement.kind == SaverPlacement::Kind::RootWindow ? X11RootWindowId()
+            auto opened = ForeignWindow::Open(placement.kind == SaverPlacement::Kind::RootWindow ? X11RootWindowId()
                                                                                               : placement.window);
             if (const auto* error = std::get_if<std::string>(&opened)) {
                 std::fprintf(stderr, "veltra: %s\n", error->c_str());
                 return 1;
             }
-            host = std::move(std::get<std::unique_ptr<HostWindow>>(opened));
-            application.CreateForm<QtHostedForm>(*host);
+            foreign = std::move(std::get<std::unique_ptr<ForeignWindow>>(opened));
+            application.CreateForm<QtEmbeddedForm>(*foreign);
         }
     } catch (const std::exception& error) {
         // The form could not be built at all; there is nothing to run.

@@ -51,7 +51,7 @@ void QtMainForm::FollowDesktop() {
 
 void QtMainForm::ShowCursor(bool show) { veltra::ShowCursor(show); }
 
-DesktopSize QtMainForm::ScreenSize() {
+PixelSize QtMainForm::ScreenSize() {
     const QSize size = screen_.DeviceSize();
     return {size.width(), size.height()};
 }

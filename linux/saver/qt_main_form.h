@@ -29,7 +29,7 @@ protected:
 private:
     void Maximize() override;
     void ShowCursor(bool show) override;
-    DesktopSize ScreenSize() override;
+    PixelSize ScreenSize() override;
     // A monitor came or went: the window covers the new desktop, black, and
     // the solid goes on from where it is.
     void FollowDesktop();

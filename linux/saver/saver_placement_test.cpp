@@ -10,35 +10,35 @@ namespace {
 using Kind = SaverPlacement::Kind;
 
 std::variant<SaverPlacement, std::string> Placement(std::vector<const char*> arguments,
-                                                    const char* hostVariable = nullptr) {
+                                                    const char* xscreensaverWindow = nullptr) {
     arguments.insert(arguments.begin(), "veltra");
-    return PlacementOf(static_cast<int>(arguments.size()), arguments.data(), hostVariable);
+    return PlacementOf(static_cast<int>(arguments.size()), arguments.data(), xscreensaverWindow);
 }
 
-TEST(SaverPlacement, TheArgumentsAndTheHostsVariableChooseTheWindow) {
+TEST(SaverPlacement, TheArgumentsAndXScreenSaverWindowChooseTheWindow) {
     struct Case {
         const char* name;
         std::vector<const char*> arguments;
-        const char* hostVariable;
+        const char* xscreensaverWindow;
         SaverPlacement placement;
     };
     const Case cases[] = {
         {"nothing", {}, nullptr, {}},
         {"the run switch", {"/s"}, nullptr, {}},
-        {"an empty host variable", {"/s"}, "", {}},
-        {"--window-id in hex", {"--window-id", "0x1e00007"}, nullptr, {Kind::HostWindow, 0x1e00007}},
-        {"-window-id in decimal", {"-window-id", "31457287"}, nullptr, {Kind::HostWindow, 31457287}},
-        {"0X", {"--window-id", "0X1E"}, nullptr, {Kind::HostWindow, 0x1e}},
-        {"after other arguments", {"/s", "--window-id", "42"}, nullptr, {Kind::HostWindow, 42}},
-        {"the host's variable", {}, "0x400001", {Kind::HostWindow, 0x400001}},
-        {"the host's variable in decimal", {"-root"}, "4194305", {Kind::HostWindow, 4194305}},
-        {"--window-id before the variable", {"--window-id", "7"}, "8", {Kind::HostWindow, 7}},
+        {"an empty XSCREENSAVER_WINDOW", {"/s"}, "", {}},
+        {"--window-id in hex", {"--window-id", "0x1e00007"}, nullptr, {Kind::ForeignWindow, 0x1e00007}},
+        {"-window-id in decimal", {"-window-id", "31457287"}, nullptr, {Kind::ForeignWindow, 31457287}},
+        {"0X", {"--window-id", "0X1E"}, nullptr, {Kind::ForeignWindow, 0x1e}},
+        {"after other arguments", {"/s", "--window-id", "42"}, nullptr, {Kind::ForeignWindow, 42}},
+        {"XSCREENSAVER_WINDOW", {}, "0x400001", {Kind::ForeignWindow, 0x400001}},
+        {"XSCREENSAVER_WINDOW in decimal", {"-root"}, "4194305", {Kind::ForeignWindow, 4194305}},
+        {"--window-id before the variable", {"--window-id", "7"}, "8", {Kind::ForeignWindow, 7}},
         {"-root", {"-root"}, nullptr, {Kind::RootWindow}},
         {"--root", {"--root"}, nullptr, {Kind::RootWindow}},
         {"root is a word of its own", {"-rooted"}, nullptr, {}},
     };
     for (const Case& c : cases) {
-        const auto placement = Placement(c.arguments, c.hostVariable);
+        const auto placement = Placement(c.arguments, c.xscreensaverWindow);
         ASSERT_TRUE(std::holds_alternative<SaverPlacement>(placement)) << c.name;
         EXPECT_EQ(std::get<SaverPlacement>(placement), c.placement) << c.name;
     }
@@ -47,7 +47,7 @@ TEST(SaverPlacement, TheArgumentsAndTheHostsVariableChooseTheWindow) {
 TEST(SaverPlacement, AWindowIdThatIsNoNumberIsAnErrorThatSaysWhere) {
     struct Case {
         std::vector<const char*> arguments;
-        const char* hostVariable;
+        const char* xscreensaverWindow;
         const char* error;
     };
     const Case cases[] = {
@@ -60,7 +60,7 @@ TEST(SaverPlacement, AWindowIdThatIsNoNumberIsAnErrorThatSaysWhere) {
         {{}, "window", "XSCREENSAVER_WINDOW is not a window id: \"window\""},
     };
     for (const Case& c : cases) {
-        const auto placement = Placement(c.arguments, c.hostVariable);
+        const auto placement = Placement(c.arguments, c.xscreensaverWindow);
         ASSERT_TRUE(std::holds_alternative<std::string>(placement)) << c.error;
         EXPECT_EQ(std::get<std::string>(placement), c.error);
     }

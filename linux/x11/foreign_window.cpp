@@ -9,7 +9,7 @@
 
 namespace veltra {
 
-std::variant<std::unique_ptr<HostWindow>, std::string> HostWindow::Open(uint32_t id) {
+std::variant<std::unique_ptr<ForeignWindow>, std::string> ForeignWindow::Open(uint32_t id) {
     if (!X11Connection())
         return "a host's window needs an X11 display, not \"" + QGuiApplication::platformName().toStdString() + "\"";
     std::unique_ptr<X11WindowWatch> watch = X11WindowWatch::Open(id);
@@ -18,15 +18,15 @@ std::variant<std::unique_ptr<HostWindow>, std::string> HostWindow::Open(uint32_t
         std::snprintf(text, sizeof text, "there is no window 0x%x to draw in", id);
         return text;
     }
-    return std::unique_ptr<HostWindow>(new HostWindow(std::move(watch)));
+    return std::unique_ptr<ForeignWindow>(new ForeignWindow(std::move(watch)));
 }
 
-HostWindow::HostWindow(std::unique_ptr<X11WindowWatch> watch)
+ForeignWindow::ForeignWindow(std::unique_ptr<X11WindowWatch> watch)
     : watch_(std::move(watch)), window_(QWindow::fromWinId(watch_->Id())) {}
 
 // Out of line, where QWindow is complete.
-HostWindow::~HostWindow() = default;
+ForeignWindow::~ForeignWindow() = default;
 
-bool HostWindow::IsRoot() const { return watch_->Id() == X11RootWindowId(); }
+bool ForeignWindow::IsRoot() const { return watch_->Id() == X11RootWindowId(); }
 
 }  // namespace veltra

@@ -11,16 +11,17 @@ class QWindow;
 
 namespace veltra {
 
-// A window of another program on the X display that the saver draws in, such
-// as the one a screen-saver host hands it, or the root window: its size as it
-// changes, the moment it goes away, and Qt's handle on it.
-class HostWindow {
+// A foreign window: one of another program on the X display that the saver
+// draws in, such as the one a screen saver like XScreenSaver hands it, or the
+// root window; its size as it changes, the moment it goes away, and Qt's
+// handle on it.
+class ForeignWindow {
 public:
     // The window with this id, watched from now on; or, when there is none to
     // draw in, why not: no such window, or no X11 display.
-    static std::variant<std::unique_ptr<HostWindow>, std::string> Open(uint32_t id);
+    static std::variant<std::unique_ptr<ForeignWindow>, std::string> Open(uint32_t id);
 
-    ~HostWindow();
+    ~ForeignWindow();
 
     // Qt's handle on the window, to put a window of ours inside it.
     QWindow* Window() const { return window_.get(); }
@@ -30,7 +31,7 @@ public:
     bool IsRoot() const;
 
 private:
-    explicit HostWindow(std::unique_ptr<X11WindowWatch> watch);
+    explicit ForeignWindow(std::unique_ptr<X11WindowWatch> watch);
 
     std::unique_ptr<X11WindowWatch> watch_;
     std::unique_ptr<QWindow> window_;

@@ -8,9 +8,9 @@
 
 namespace veltra {
 
-// A window on the X display that is not ours (a host's, or the root window),
-// watched through the X connection that Qt opened: its size as it changes,
-// and the moment it goes away. The watch asks to be told of both before it
+// A window on the X display that is not ours (a foreign window, or the root
+// window), watched through the X connection that Qt opened: its size as it
+// changes, and the moment it goes away. The watch asks to be told of both before it
 // reads the size, so that a change in between is told of, not missed.
 class X11WindowWatch : public QAbstractNativeEventFilter {
 public:

@@ -1,4 +1,4 @@
-#include "qt_hosted_form.h"
+#include "qt_embedded_form.h"
 
 #include <QWindow>
 
@@ -6,16 +6,16 @@
 
 namespace veltra {
 
-QtHostedForm::QtHostedForm(Application& application, HostWindow& host, TickSource& ticks)
-    : QtSaverWindow(application, ticks), host_(host) {
+QtEmbeddedForm::QtEmbeddedForm(Application& application, ForeignWindow& foreign, TickSource& ticks)
+    : QtSaverWindow(application, ticks), foreign_(foreign) {
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
-    host_.Watch().OnResize([this] { setGeometry(HostArea()); });
-    host_.Watch().OnGone([this] { close(); });
+    foreign_.Watch().OnResize([this] { setGeometry(ForeignArea()); });
+    foreign_.Watch().OnGone([this] { close(); });
 }
 
-void QtHostedForm::Maximize() {
-    if (host_.IsRoot()) {
+void QtEmbeddedForm::Maximize() {
+    if (foreign_.IsRoot()) {
         // A window of its own over the whole root window, which the window
         // manager treats as the desktop.
         create();
@@ -24,27 +24,27 @@ void QtHostedForm::Maximize() {
         // Qt Widgets cannot make a window inside another program's: a widget
         // whose window has a parent when it is made is no longer a window, and
         // has no pixels. So the window is made first, not yet shown, and moved
-        // into the host's straight away. Should the host's window be gone by
+        // into the foreign one straight away. Should that window be gone by
         // then, its going away is already on its way and ends the saver.
         create();
-        windowHandle()->setParent(host_.Window());
+        windowHandle()->setParent(foreign_.Window());
     }
-    setGeometry(HostArea());
+    setGeometry(ForeignArea());
 }
 
-void QtHostedForm::showEvent(QShowEvent* event) {
+void QtEmbeddedForm::showEvent(QShowEvent* event) {
     QtSaverWindow::showEvent(event);
     // Without a window manager, nothing else keeps the desktop beneath the other windows.
-    if (host_.IsRoot()) lower();
+    if (foreign_.IsRoot()) lower();
 }
 
-DesktopSize QtHostedForm::ScreenSize() {
-    const QSize size = host_.Watch().Size();
+PixelSize QtEmbeddedForm::ScreenSize() {
+    const QSize size = foreign_.Watch().Size();
     return {size.width(), size.height()};
 }
 
-QRect QtHostedForm::HostArea() const {
-    return QRect(QPoint(), (QSizeF(host_.Watch().Size()) / devicePixelRatioF()).toSize());
+QRect QtEmbeddedForm::ForeignArea() const {
+    return QRect(QPoint(), (QSizeF(foreign_.Watch().Size()) / devicePixelRatioF()).toSize());
 }
 
 }  // namespace veltra

@@ -6,7 +6,7 @@
 
 #include "color_cycle.h"
 #include "frame_step.h"
-#include "image_canvas.h"
+#include "pixel_canvas.h"
 
 namespace veltra {
 
@@ -24,7 +24,8 @@ constexpr int16_t kBeta = 40;
 QImage SaverFrame() {
     QImage frame(kFrameSize, kFrameSize, QImage::Format_RGB32);
     frame.fill(Qt::black);
-    ImageCanvas canvas(frame, [] { return ClipRect{0, 0, kFrameSize, kFrameSize}; });
+    PixelCanvas canvas({frame.bits(), kFrameSize, kFrameSize, frame.bytesPerLine() / 4, kXrgb8888},
+                       [] { return ClipRect{0, 0, kFrameSize, kFrameSize}; });
     AnimationState state;
     state.PosX = state.PosY = kFrameSize / 2;
     state.Alpha = kAlpha;

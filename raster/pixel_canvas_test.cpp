@@ -28,7 +28,15 @@ struct Point {
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
 };
 
-std::string Name(Point p) { return "(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ")"; }
+// Appended, not summed: GCC 12's Release build warns of the sum's first copy.
+std::string Name(Point p) {
+    std::string name = "(";
+    name += std::to_string(p.x);
+    name += ", ";
+    name += std::to_string(p.y);
+    name += ")";
+    return name;
+}
 
 // Pixels in memory as an image holds them, black at first: rows one pixel
 // longer than the width, so that a walk that takes the one for the other goes

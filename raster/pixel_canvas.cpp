@@ -93,16 +93,22 @@ struct PixelCanvas::Walk {
     }
 };
 
-PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox)
-    : pixels_(pixels), clipBox_(std::move(clipBox)), pen_(pixels.layout.ValueOf(0)) {}
+PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX, int originY)
+    : pixels_(pixels),
+      clipBox_(std::move(clipBox)),
+      originX_(originX),
+      originY_(originY),
+      pen_(pixels.layout.ValueOf(0)) {}
 
 ClipRect PixelCanvas::ClipBox() { return clipBox_(); }
 
 void PixelCanvas::SetPenColor(uint32_t color) { pen_ = pixels_.layout.ValueOf(color); }
 
 void PixelCanvas::MoveTo(int16_t x, int16_t y) {
-    x_ = x;
-    y_ = y;
+    // In int: on a buffer far inside the desktop, a 16-bit coordinate less the
+    // origin may lie beyond 16 bits.
+    x_ = x - originX_;
+    y_ = y - originY_;
 }
 
 inline bool PixelCanvas::OnImage(int x, int y) const {
@@ -125,10 +131,11 @@ inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, in
         walk.Write(static_cast<uint32_t*>(pixels_.bits) + at, pen_, toHalfway, count);
 }
 
-void PixelCanvas::LineTo(int16_t toX, int16_t toY) {
+void PixelCanvas::LineTo(int16_t x, int16_t y) {
     // Coordinates one by one, as MoveTo writes them: read as one, the pair
     // would stall on MoveTo's two stores.
     const int fromX = x_, fromY = y_;
+    const int toX = x - originX_, toY = y - originY_;
     x_ = toX;
     y_ = toY;
     // A zero-length line covers only its end pixel, which is left out.

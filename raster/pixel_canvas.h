@@ -33,9 +33,11 @@ class PixelCanvas : public DrawingSurface {
 public:
     // The buffer must keep its pixels while the canvas lives; one of no pixels
     // (width or height 0) is never written. `clipBox` tells what part of it
-    // drawing can reach at the moment it is asked. Lines are clipped to the
+    // drawing can reach at the moment it is asked. (originX, originY) is where
+    // the buffer's first pixel lies in the coordinates the canvas is given, for
+    // a buffer that shows its part of a larger desktop. Lines are clipped to the
     // buffer: pixels off it are left out, the others drawn where they lie.
-    PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox);
+    PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX = 0, int originY = 0);
 
     ClipRect ClipBox() override;
     void SetPenColor(uint32_t color) override;
@@ -60,8 +62,9 @@ private:
 
     PixelBuffer pixels_;
     std::function<ClipRect()> clipBox_;
+    int originX_, originY_;
     uint32_t pen_;  // the pen's colour as a pixel of the buffer
-    int x_ = 0, y_ = 0;  // where the next line starts
+    int x_ = 0, y_ = 0;  // where the next line starts, on the buffer
     // Each line's pixels widen these by min and max.
     TouchedPixels touched_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
 };

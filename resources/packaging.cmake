@@ -22,7 +22,7 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # The shared libraries the program links (the Qt runtime among them) come
 # from dpkg-shlibdeps; the dialog's Japanese face is found at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic")
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-wayland")
 # Any one of them starts it when the screen is idle.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xss-lock | xscreensaver | mate-screensaver")
 include(CPack)

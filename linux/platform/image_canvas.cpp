@@ -18,8 +18,8 @@ PixelBuffer PixelsOf(QImage& image) {
 
 }  // namespace
 
-ImageCanvas::ImageCanvas(QImage& image, std::function<ClipRect()> clipBox)
-    : PixelCanvas(PixelsOf(image), std::move(clipBox)) {}
+ImageCanvas::ImageCanvas(QImage& image, std::function<ClipRect()> clipBox, QPoint origin)
+    : PixelCanvas(PixelsOf(image), std::move(clipBox), origin.x(), origin.y()) {}
 
 bool ImageCanvas::CanDrawOn(const QImage& image) {
     return PixelLayoutOf(image.format()).has_value();

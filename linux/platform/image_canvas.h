@@ -15,8 +15,9 @@ class ImageCanvas : public PixelCanvas {
 public:
     // `image` must outlive the canvas, and keep its size and its pixel buffer
     // while the canvas lives: the canvas writes into the buffer it has when the
-    // canvas is made.
-    ImageCanvas(QImage& image, std::function<ClipRect()> clipBox);
+    // canvas is made. `origin` is where the image's first pixel lies in the
+    // coordinates the canvas is given (PixelCanvas).
+    ImageCanvas(QImage& image, std::function<ClipRect()> clipBox, QPoint origin = {});
 
     // Whether the canvas can write the pixels of `image`.
     static bool CanDrawOn(const QImage& image);

@@ -7,6 +7,8 @@
 #include <memory>
 #include <optional>
 
+#include <QGuiApplication>
+
 #include "application.h"
 #include "config_form.h"
 #include "first_argument.h"
@@ -20,6 +22,7 @@
 #include "single_instance.h"
 #include "termination_signals.h"
 #include "x11_root_window.h"
+#include "wayland_main_form.h"
 
 namespace veltra {
 namespace {
@@ -58,7 +61,10 @@ int Start(int argc, char** argv) {
         if (mode == StartMode::Configuration) {
             application.CreateForm<QtConfForm>();
         } else if (placement.kind == SaverPlacement::Kind::OwnWindow) {
-            application.CreateForm<QtMainForm>();
+            if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+                application.CreateForm<WaylandMainForm>();
+            else
+                application.CreateForm<QtMainForm>();
         } else {
             auto opened = ForeignWindow::Open(placement.kind == SaverPlacement::Kind::RootWindow ? X11RootWindowId()
                                                                                               : placement.window);

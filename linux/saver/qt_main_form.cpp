@@ -5,18 +5,10 @@
 
 #include "cursor_display.h"
 #include "main_icon.h"
+#include "mouse_button.h"
 
 namespace veltra {
 namespace {
-
-MouseButton ButtonOf(const QMouseEvent& event) {
-    switch (event.button()) {
-        case Qt::LeftButton: return MouseButton::Left;
-        case Qt::RightButton: return MouseButton::Right;
-        case Qt::MiddleButton: return MouseButton::Middle;
-        default: return MouseButton::Other;
-    }
-}
 
 PointerPosition PositionOf(QPoint global) { return {global.x(), global.y()}; }
 
@@ -58,10 +50,10 @@ PixelSize QtMainForm::ScreenSize() {
 
 void QtMainForm::keyPressEvent(QKeyEvent*) { Form().FormKeyDown(); }
 
-void QtMainForm::mousePressEvent(QMouseEvent* event) { Form().ButtonDown(ButtonOf(*event)); }
+void QtMainForm::mousePressEvent(QMouseEvent* event) { Form().ButtonDown(MouseButtonOf(event->button())); }
 
 void QtMainForm::mouseReleaseEvent(QMouseEvent* event) {
-    Form().ButtonUp(ButtonOf(*event), rect().contains(event->position().toPoint()));
+    Form().ButtonUp(MouseButtonOf(event->button()), rect().contains(event->position().toPoint()));
 }
 
 void QtMainForm::mouseMoveEvent(QMouseEvent* event) {

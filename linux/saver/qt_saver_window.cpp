@@ -8,7 +8,7 @@
 #include <QWindow>
 #include <cstdio>
 
-#include "image_canvas.h"
+#include "backing_store_frame.h"
 
 namespace veltra {
 
@@ -16,10 +16,6 @@ namespace {
 
 QRect ToDevicePixels(const QRect& logical, qreal ratio) {
     return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
-}
-
-QRect ToLogicalPixels(const QRect& device, qreal ratio) {
-    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
 }
 
 }  // namespace
@@ -42,25 +38,11 @@ void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
 }
 
 void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
-    QBackingStore* store = backingStore();
-    // Until the window's first paint, or after a resize, Qt may not yet have
-    // given the backing store the window's size, or any pixels at all.
-    if (store->size() != size()) store->resize(size());
-    store->beginPaint(QRegion(rect()));
-    QPaintDevice* device = store->paintDevice();
-    // Where Qt keeps the pixels elsewhere than in an image, the frame draws nothing.
-    const bool inImage = device && device->devType() == QInternal::Image;
-    QImage nothing;
-    QImage& pixels = inImage ? *static_cast<QImage*>(device) : nothing;
+    BackingStoreFrame frame(*this, rect(), [this] { return ClipBox(); });
     // An image of a kind the canvas does not know is never written as if it were another.
-    if (inImage && !ImageCanvas::CanDrawOn(pixels)) EndUndrawable();
-    ImageCanvas canvas(pixels, [this] { return ClipBox(); });
-    draw(canvas);
-    store->endPaint();
+    if (frame.Undrawable()) EndUndrawable();
+    draw(frame.Canvas());
     framesDrawn_ = true;
-    const QRect touched = canvas.TakeTouchedRect();
-    if (!touched.isEmpty())
-        store->flush(ToLogicalPixels(touched, devicePixelRatioF()), windowHandle());
 }
 
 void QtSaverWindow::paintEvent(QPaintEvent* event) {

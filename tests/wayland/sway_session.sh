@@ -135,13 +135,16 @@ grab_screen() {
 }
 
 pixels_of() {
-    convert "$1" -crop "$2" +repage -fill black +opaque "$3" -fill white -opaque "$3" \
+    # COLOUR to white, every other colour (by way of one that no test draws) to black.
+    convert "$1" -crop "$2" +repage -alpha off -fill 'rgb(1,2,3)' +opaque "$3" \
+        -fill white -opaque "$3" -fill black -opaque 'rgb(1,2,3)' \
         -precision 16 -format '%[fx:round(mean*w*h)]' info:
 }
 
 pixels_unlike() {
-    convert "$1" -crop "$2" +repage -fill white +opaque "$3" -fill black -opaque "$3" \
-        -precision 16 -format '%[fx:round(mean*w*h)]' info:
+    local width height
+    IFS=x+ read -r width height _ <<<"$2"
+    echo $((width * height - $(pixels_of "$@")))
 }
 
 solid_drawn() {

@@ -1,0 +1,97 @@
+#include "output_window.h"
+
+#include <QEnterEvent>
+#include <QExposeEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWindow>
+#include <utility>
+
+#include "main_icon.h"
+#include "mouse_button.h"
+
+namespace veltra {
+
+OutputWindow::OutputWindow(QScreen& screen, QPoint origin, Listener& listener)
+    : screen_(&screen), origin_(origin), listener_(listener) {
+    setWindowTitle(QStringLiteral("MainForm"));
+    setWindowIcon(MainIcon());
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    // A paint covers its whole region itself, and Qt erases nothing before it.
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // Movements without a button held count too.
+    setMouseTracking(true);
+    setCursor(Qt::BlankCursor);
+    // The window and its backing store exist from creation on, so that a frame
+    // may be drawn into them before the window is first shown.
+    create();
+    windowHandle()->setScreen(&screen);
+    setGeometry(screen.geometry());
+}
+
+void OutputWindow::ShowOnOutput() {
+    // The output that xdg-shell's full-screen state names is the window's screen.
+    if (screen_) windowHandle()->setScreen(screen_);
+    showFullScreen();
+}
+
+void OutputWindow::paintEvent(QPaintEvent* event) {
+    QPainter canvas(this);
+    canvas.fillRect(event->rect(), Qt::black);
+}
+
+void OutputWindow::showEvent(QShowEvent*) { windowHandle()->installEventFilter(this); }
+
+bool OutputWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != windowHandle()) return false;
+    const bool configured = (event->type() == QEvent::Expose && windowHandle()->isExposed()) ||
+                            event->type() == QEvent::WindowStateChange;
+    if (configured) {
+        repaint();
+        if (placement_ == Placement::Placed && screen_ && size() == screen_->size()) shown_ = true;
+    }
+    // The compositor's first frame after the window is shown: it has placed the
+    // window on its output. A window placed on an output other than the one with
+    // the focus, while the focused one shows another full-screen window, may be
+    // shown there without its pixels until the output is drawn again whole;
+    // leaving full screen and entering it again makes the compositor draw it whole.
+    if (configured && placement_ == Placement::Shown) windowHandle()->requestUpdate();
+    if (event->type() == QEvent::UpdateRequest && placement_ == Placement::Shown) {
+        placement_ = Placement::Leaving;
+        showNormal();
+    }
+    if (event->type() == QEvent::WindowStateChange && placement_ == Placement::Leaving && !isFullScreen()) {
+        placement_ = Placement::Placed;
+        showFullScreen();
+    }
+    return false;
+}
+
+void OutputWindow::enterEvent(QEnterEvent* event) {
+    // Qt sends the compositor a window's cursor only when the cursor it last
+    // asked for was another. The blank cursor set before the pointer first
+    // entered counts as asked for, and would never be sent: the cursor is set
+    // to another and back, in one go, so that the compositor hides the pointer.
+    unsetCursor();
+    setCursor(Qt::BlankCursor);
+    listener_.PointerAt(OnDesktop(event->position()));
+}
+
+void OutputWindow::keyPressEvent(QKeyEvent*) { listener_.KeyDown(); }
+
+void OutputWindow::mousePressEvent(QMouseEvent* event) {
+    listener_.ButtonDown(MouseButtonOf(event->button()));
+}
+
+void OutputWindow::mouseReleaseEvent(QMouseEvent* event) {
+    listener_.ButtonUp(MouseButtonOf(event->button()), OnDesktop(event->position()));
+}
+
+void OutputWindow::mouseMoveEvent(QMouseEvent* event) { listener_.PointerAt(OnDesktop(event->position())); }
+
+PointerPosition OutputWindow::OnDesktop(QPointF local) const {
+    const QPoint device = (local * devicePixelRatioF()).toPoint();
+    return {origin_.x() + device.x(), origin_.y() + device.y()};
+}
+
+}  // namespace veltra

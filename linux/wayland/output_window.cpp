@@ -74,7 +74,7 @@ void OutputWindow::enterEvent(QEnterEvent* event) {
     // to another and back, in one go, so that the compositor hides the pointer.
     unsetCursor();
     setCursor(Qt::BlankCursor);
-    listener_.PointerAt(OnDesktop(event->position()));
+    if (shown_) listener_.PointerAt(OnDesktop(event->position()));
 }
 
 void OutputWindow::keyPressEvent(QKeyEvent*) { listener_.KeyDown(); }
@@ -87,7 +87,12 @@ void OutputWindow::mouseReleaseEvent(QMouseEvent* event) {
     listener_.ButtonUp(MouseButtonOf(event->button()), OnDesktop(event->position()));
 }
 
-void OutputWindow::mouseMoveEvent(QMouseEvent* event) { listener_.PointerAt(OnDesktop(event->position())); }
+void OutputWindow::mouseMoveEvent(QMouseEvent* event) {
+    // Until the window stands full screen on its output, the pointer's place in
+    // it says nothing of its place on the desktop: the window moves under a
+    // pointer that stays.
+    if (shown_) listener_.PointerAt(OnDesktop(event->position()));
+}
 
 PointerPosition OutputWindow::OnDesktop(QPointF local) const {
     const QPoint device = (local * devicePixelRatioF()).toPoint();

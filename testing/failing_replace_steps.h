@@ -8,7 +8,7 @@ namespace veltra {
 
 // Replace steps for tests: the system calls, except that one chosen step fails
 // with an I/O error at its n-th call.
-class FailingReplaceSteps : public FileReplaceSteps {
+class FailingReplaceSteps : public FileReplaceSteps, public UnnamedFiles {
 public:
     enum class Step {
         OpenForWriting,
@@ -27,24 +27,26 @@ public:
     int OpenForWriting(const std::string& path) override {
         return Fails(Step::OpenForWriting) ? -1 : FileReplaceSteps::OpenForWriting(path);
     }
+    int CreateTemporary(const std::string& path) override {
+        return Fails(Step::CreateTemporary) ? -1 : FileReplaceSteps::CreateTemporary(path);
+    }
+    // The system's unnamed files, failing as chosen too; none where it has none.
+    UnnamedFiles* Unnamed() override { return FileReplaceSteps::Unnamed() ? this : nullptr; }
     int CreateUnnamed(const std::string& directory) override {
-        return Fails(Step::CreateUnnamed) ? -1 : FileReplaceSteps::CreateUnnamed(directory);
+        return Fails(Step::CreateUnnamed) ? -1 : FileReplaceSteps::Unnamed()->CreateUnnamed(directory);
     }
-    int CreateTemporary(std::string& pathTemplate) override {
-        return Fails(Step::CreateTemporary) ? -1 : FileReplaceSteps::CreateTemporary(pathTemplate);
+    int Name(int fd, const std::string& path) override {
+        return Fails(Step::Name) ? -1 : FileReplaceSteps::Unnamed()->Name(fd, path);
     }
-    ssize_t Write(int fd, const char* data, std::size_t size) override {
+    std::int64_t Write(int fd, const char* data, std::size_t size) override {
         return Fails(Step::Write) ? -1 : FileReplaceSteps::Write(fd, data, size);
     }
-    int Truncate(int fd, off_t length) override {
+    int Truncate(int fd, std::int64_t length) override {
         return Fails(Step::Truncate) ? -1 : FileReplaceSteps::Truncate(fd, length);
     }
     int Flush(int fd) override { return Fails(Step::Flush) ? -1 : FileReplaceSteps::Flush(fd); }
-    int Name(int fd, const std::string& path) override {
-        return Fails(Step::Name) ? -1 : FileReplaceSteps::Name(fd, path);
-    }
-    int Rename(const std::string& from, const std::string& to) override {
-        return Fails(Step::Rename) ? -1 : FileReplaceSteps::Rename(from, to);
+    int Rename(int& fd, const std::string& from, const std::string& to) override {
+        return Fails(Step::Rename) ? -1 : FileReplaceSteps::Rename(fd, from, to);
     }
 
 private:

@@ -30,12 +30,12 @@ public:
     ShortWriteFailingSteps(bool inPlace, Step step, int failingCall)
         : FailingReplaceSteps(step, failingCall), inPlace_(inPlace) {}
 
-    int CreateTemporary(std::string& pathTemplate) override {
-        if (!inPlace_) return FailingReplaceSteps::CreateTemporary(pathTemplate);
+    int CreateTemporary(const std::string& path) override {
+        if (!inPlace_) return FailingReplaceSteps::CreateTemporary(path);
         errno = EACCES;
         return -1;
     }
-    ssize_t Write(int fd, const char* data, std::size_t size) override {
+    std::int64_t Write(int fd, const char* data, std::size_t size) override {
         return FailingReplaceSteps::Write(fd, data, std::min(size, kMostBytesAWrite));
     }
 

@@ -2,6 +2,8 @@
 
 #include <cerrno>
 
+#include "writer_temporary_names.h"
+
 namespace veltra {
 namespace {
 
@@ -49,7 +51,7 @@ MoveCalls& SystemMoveCalls() {
 int MoveIntoPlace(const std::wstring& replacement, const std::wstring& replaced, MoveCalls& calls) {
     // Unique as the temporary name is, and found by the clean-up of killed
     // writers' files as that name is.
-    const std::wstring backup = replacement + L".old";
+    const std::wstring backup = BackupOf(replacement).wstring();
     if (Exists(replaced)) {
         // The replacement keeps the old file's attributes and access rules, as
         // a write on Linux keeps the permission bits.

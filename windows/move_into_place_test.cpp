@@ -68,8 +68,10 @@ class FaultyLastStep : public FileReplaceSteps {
 public:
     explicit FaultyLastStep(Fault fault) : calls_(fault) {}
 
-    int Rename(const std::string& from, const std::string& to) override {
+    int Rename(int& fd, const std::string& from, const std::string& to) override {
         ++tries;
+        if (fd >= 0) Close(fd);
+        fd = -1;
         return MoveIntoPlace(WideText(from), WideText(to), calls_);
     }
 

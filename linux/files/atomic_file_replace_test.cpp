@@ -53,13 +53,10 @@ TEST_F(AtomicFileReplaceTest, GivesANewFileReadAndWriteForTheUserAlone) {
     EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0600u & ~mask);
 }
 
-// Steps on a file system that has no unnamed files, as some network ones.
+// Steps on a system that has no unnamed files.
 class NoUnnamedFiles : public FileReplaceSteps {
 public:
-    int CreateUnnamed(const std::string&) override {
-        errno = EOPNOTSUPP;
-        return -1;
-    }
+    UnnamedFiles* Unnamed() override { return nullptr; }
 };
 
 TEST_F(AtomicFileReplaceTest, WithoutUnnamedFilesANamedTemporaryFileServes) {

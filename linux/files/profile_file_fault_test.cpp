@@ -38,7 +38,7 @@ public:
         errno = route_ == Route::Named ? EOPNOTSUPP : EACCES;
         return -1;
     }
-    ssize_t Write(int fd, const char* data, std::size_t size) override {
+    std::int64_t Write(int fd, const char* data, std::size_t size) override {
         return FailingReplaceSteps::Write(fd, data, std::min(size, kMostBytesAWrite));
     }
 

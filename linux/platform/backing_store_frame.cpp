@@ -14,8 +14,9 @@ QRect ToLogicalPixels(const QRect& device, qreal ratio) {
 }  // namespace
 
 BackingStoreFrame::BackingStoreFrame(QWidget& window, const QRegion& begun,
-                                     std::function<ClipRect()> clipBox, QPoint origin)
-    : window_(window), canvas_(BeginPaint(begun), std::move(clipBox), origin) {}
+                                     std::function<ClipRect()> clipBox, QPoint origin,
+                                     X11FramePut* straight)
+    : window_(window), straight_(straight), canvas_(BeginPaint(begun), std::move(clipBox), origin) {}
 
 QImage& BackingStoreFrame::BeginPaint(const QRegion& begun) {
     QBackingStore* store = window_.backingStore();
@@ -27,14 +28,17 @@ QImage& BackingStoreFrame::BeginPaint(const QRegion& begun) {
     if (!device || device->devType() != QInternal::Image) return nothing_;
     QImage& pixels = *static_cast<QImage*>(device);
     undrawable_ = !ImageCanvas::CanDrawOn(pixels);
-    return undrawable_ ? nothing_ : pixels;
+    if (!undrawable_) pixels_ = &pixels;
+    return *pixels_;
 }
 
 BackingStoreFrame::~BackingStoreFrame() {
     QBackingStore* store = window_.backingStore();
-    store->endPaint();
     const QRect touched = canvas_.TakeTouchedRect();
-    if (!touched.isEmpty())
+    // Straight to the X server while the paint still holds the pixels.
+    if (straight_ && !touched.isEmpty()) straight_->Put(*pixels_, touched);
+    store->endPaint();
+    if (!straight_ && !touched.isEmpty())
         store->flush(ToLogicalPixels(touched, window_.devicePixelRatioF()), window_.windowHandle());
 }
 

@@ -9,6 +9,7 @@
 #include <cstdio>
 
 #include "backing_store_frame.h"
+#include "image_pixels.h"
 
 namespace veltra {
 
@@ -38,11 +39,17 @@ void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
 }
 
 void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
-    BackingStoreFrame frame(*this, rect(), [this] { return ClipBox(); });
+    BackingStoreFrame frame(*this, rect(), [this] { return ClipBox(); }, {}, framePut_.get());
     // An image of a kind the canvas does not know is never written as if it were another.
     if (frame.Undrawable()) EndUndrawable();
     draw(frame.Canvas());
     framesDrawn_ = true;
+    // The first frame finds out whether the later ones can go straight to the X server.
+    if (!framePutTried_ && !frame.Pixels().isNull()) {
+        framePutTried_ = true;
+        if (const auto layout = PixelLayoutOf(frame.Pixels().format()))
+            framePut_ = X11FramePut::For(*windowHandle(), *layout);
+    }
 }
 
 void QtSaverWindow::paintEvent(QPaintEvent* event) {

@@ -2,10 +2,12 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 #include "application.h"
 #include "main_form.h"
 #include "tick_source.h"
+#include "x11_frame_put.h"
 
 namespace veltra {
 
@@ -53,6 +55,9 @@ private:
     Application& application_;
     TMainForm form_;
     bool framesDrawn_ = false;
+    // Where a frame's pixels go to the X server straight, not through Qt's flush.
+    std::unique_ptr<X11FramePut> framePut_;
+    bool framePutTried_ = false;
 };
 
 }  // namespace veltra

@@ -111,9 +111,12 @@ bool OverwriteInPlace(int fd, std::string_view contents, FileReplaceSteps& steps
 // temporary file is open a moment before its writer holds it: removed in that
 // moment, it makes that write fail at its rename, and no file is lost.
 void RemoveTemporariesOfDeadWriters(const std::filesystem::path& target, FileReplaceSteps& steps) {
+    // Stepped with an error code, so that a directory that cannot be read to
+    // its end stops the clean-up and not the write.
     std::error_code error;
-    for (const auto& entry : std::filesystem::directory_iterator(target.parent_path(), error)) {
-        if (IsWriterFileOf(target, entry.path())) steps.RemoveIfDead(Utf8(entry.path()));
+    for (std::filesystem::directory_iterator entry(target.parent_path(), error), end;
+         !error && entry != end; entry.increment(error)) {
+        if (IsWriterFileOf(target, entry->path())) steps.RemoveIfDead(Utf8(entry->path()));
     }
 }
 

@@ -2,70 +2,97 @@
 
 #include <cstddef>
 #include <cstdint>
-#include <string>
+#include <filesystem>
+#include <string_view>
 
 namespace veltra {
 
-// Files that a system can make without a name and name once they are
-// complete, so that a writer killed half way leaves nothing behind.
-class UnnamedFiles {
-public:
-    virtual ~UnnamedFiles() = default;
+// A file that the steps have open, by the number its system knows it by. The
+// replacement only hands it back to the steps that opened it.
+struct OpenedFile {
+    int number = -1;  // none below zero
 
-    // Creates and opens a new file in `directory` that has no name yet, mode
-    // 0600 less the umask, held as a living writer's. Fails with EOPNOTSUPP
-    // where the file system has no such files, or no name could be given to
-    // one later.
-    virtual int CreateUnnamed(const std::string& directory) = 0;
-    // Gives the unnamed file open as `fd` the name `path`; EEXIST when
-    // something has that name already.
-    virtual int Name(int fd, const std::string& path) = 0;
+    bool IsOpen() const { return number >= 0; }
 };
 
-// The steps by which a file's contents are replaced (atomic_file_replace.h),
-// each one call to the system that can fail, on descriptors of the system's C
-// run time. Paths are UTF-8; a failure returns -1 (or false) and says why in
-// errno. Each system defines them for its own files; production uses the
-// class as it is, and a test derives from it and makes one step fail to see
-// that the old file survives.
+// The new file that is to take the old one's place, beside it.
+struct TemporaryFile {
+    OpenedFile file;
+    // Its path, one of the writer's temporary names (writer_temporary_names.h);
+    // empty while it has none, where the system lets a file go without a name
+    // until it is complete.
+    std::filesystem::path name;
+};
+
+// What came of a step, as far as the replacement decides by it.
+enum class StepResult {
+    Done,
+    Missing,           // nothing has the name that the step was given
+    Held,              // another program holds the file for the moment: another try may succeed
+    DirectoryRefuses,  // the directory takes no new file
+    Taken,             // a temporary name that something has already
+    Failed,            // anything else
+};
+
+// A step whose system call says only whether it succeeded.
+inline StepResult DoneIf(bool succeeded) {
+    return succeeded ? StepResult::Done : StepResult::Failed;
+}
+
+// The steps by which ReplaceFileAtomically (atomic_file_replace.h) replaces a
+// file, each system's own: linux/files/ and windows/files/ implement every one.
+// Production uses SystemFileReplaceSteps(); a test wraps them and makes one
+// step fail to see that the old file survives (testing/failing_replace_steps.h).
 class FileReplaceSteps {
 public:
     virtual ~FileReplaceSteps() = default;
 
-    // Opens the file that is to be replaced for writing, without changing it:
-    // the open asks the file's own protection, which a rename over it would
-    // pass by. ENOENT when nothing is there; EBUSY when another program holds
-    // the file for the moment, so that another try may succeed.
-    virtual int OpenForWriting(const std::string& path);
-    // Whether the file open as `fd` is a plain file, not a folder or a device.
-    virtual bool IsRegularFile(int fd);
-    // Gives the new file open as `to` what it must keep of the old one's
-    // protection, open as `from`, where the last step does not keep it itself.
-    virtual bool CopyProtection(int from, int to);
-    // Creates and opens a new file `path`, mode 0600 less the umask, held as a
-    // living writer's. The create is exclusive: it never opens anything
-    // already there, a link included, and fails with EEXIST instead.
-    virtual int CreateTemporary(const std::string& path);
-    // The system's files without a name, or null where it has none.
-    virtual UnnamedFiles* Unnamed();
-    // How many bytes of `data` went into the file, or -1.
-    virtual std::int64_t Write(int fd, const char* data, std::size_t size);
+    // Opens `file` for writing, without changing it: the open asks the file's
+    // own protection, which a move into place would pass by. Missing when
+    // nothing is there; Failed for anything but a regular file, and never
+    // waits on a pipe.
+    virtual StepResult OpenForWriting(const std::filesystem::path& file, OpenedFile& opened) = 0;
+
+    // Creates and opens a new file beside `target` for the new text of the
+    // file open as `replaced` (none for a new file), exclusively, so that
+    // nothing already there is ever opened. It is its writer's alone to read
+    // and write (0600 less the umask) until it has the old file's protection,
+    // which it gets here or at MoveIntoPlace, as its system does it. It is a
+    // living writer's for as long as it is open (RemoveIfDead).
+    // DirectoryRefuses when the directory takes no new file; a step that fails
+    // leaves no file behind.
+    virtual StepResult CreateTemporary(const std::filesystem::path& target,
+                                       const OpenedFile& replaced, TemporaryFile& created) = 0;
+
+    // Writes the start of `data`, at least one byte, and says how many in `written`.
+    virtual StepResult Write(const OpenedFile& file, std::string_view data,
+                             std::size_t& written) = 0;
+
     // Cuts the file down to `length` bytes.
-    virtual int Truncate(int fd, std::int64_t length);
+    virtual StepResult Truncate(const OpenedFile& file, std::uint64_t length) = 0;
+
     // Waits until what was written is on the disk.
-    virtual int Flush(int fd);
-    // Puts the complete file `from`, open as `fd`, in the place of `to` in one
-    // step that lasts through a crash. A system that cannot move an open file
-    // closes `fd` first and sets it to -1; EBUSY when another program held one
-    // of the files for the moment.
-    virtual int Rename(int& fd, const std::string& from, const std::string& to);
-    // Removes `path`, a temporary file of a writer of the same file, when no
+    virtual StepResult Flush(const OpenedFile& file) = 0;
+
+    // Puts the complete temporary file in the place of `target`, so that
+    // `target` holds its old text or the new one at every moment, a crash
+    // included. Gives the file a name first where it has none.
+    virtual StepResult MoveIntoPlace(TemporaryFile& temporary,
+                                     const std::filesystem::path& target) = 0;
+
+    // Closes `file` if it is open.
+    virtual void Close(OpenedFile& file) = 0;
+
+    // Removes and closes a temporary file that is not to take the old file's place.
+    virtual void Discard(TemporaryFile& temporary) = 0;
+
+    // Removes `file`, a temporary file of a writer of the same file or its
+    // backup (writer_temporary_names.h), when it is a killed writer's: when no
     // living writer holds it and it is the user's own plain file.
-    virtual void RemoveIfDead(const std::string& path);
-    virtual void Close(int fd);
+    virtual void RemoveIfDead(const std::filesystem::path& file) = 0;
 };
 
-// The plain system calls.
+// The system's own steps.
 FileReplaceSteps& SystemFileReplaceSteps();
 
 }  // namespace veltra

@@ -49,16 +49,17 @@ TEST_F(ProfileFileTest, AFailedWriteRaisesTheErrorNamingTheFileAndChangesNothing
     };
     for (const Case& c :
          {Case{"the file's place is a directory", "VELTRA.INI", true},
-          Case{"the rename fails", "VELTRA.INI", false}, Case{"another name", "OTHER.INI", true}}) {
+          Case{"the move into place fails", "VELTRA.INI", false},
+          Case{"another name", "OTHER.INI", true}}) {
         std::filesystem::remove_all(PathOf(c.fileName));
         if (c.fileIsADirectory) {
             std::filesystem::create_directory(PathOf(c.fileName));
         } else {
             WriteText(c.fileName, "[VELTRA]\ndx=1\n");
         }
-        FailingReplaceSteps failingRename(FailingReplaceSteps::Step::Rename);
+        FailingReplaceSteps failingMove(FailingReplaceSteps::Step::MoveIntoPlace);
         const ProfileFile file =
-            c.fileIsADirectory ? ProfileFile(c.fileName) : ProfileFile(c.fileName, failingRename);
+            c.fileIsADirectory ? ProfileFile(c.fileName) : ProfileFile(c.fileName, failingMove);
         try {
             file.WriteInteger("VELTRA", "dx", 2);
             ADD_FAILURE() << c.name << ": no error";

@@ -79,8 +79,8 @@ TEST_F(SaverSettingsTest, WritesKeepOtherSectionsCommentsAndLineEnds) {
 
 TEST_F(SaverSettingsTest, AFailingKeyStopsTheWritesAndKeepsTheKeysBeforeIt) {
     // Speed and Interval go through; dx, the third, fails.
-    FailingReplaceSteps thirdRenameFails(FailingReplaceSteps::Step::Rename, 3);
-    EXPECT_THROW(WriteSaverSettings(ProfileFile(kSettingsFileName, thirdRenameFails),
+    FailingReplaceSteps thirdMoveFails(FailingReplaceSteps::Step::MoveIntoPlace, 3);
+    EXPECT_THROW(WriteSaverSettings(ProfileFile(kSettingsFileName, thirdMoveFails),
                                     SaverSettings{1, 2, 3, 4, 5, 6}),
                  ProfileWriteError);
     EXPECT_EQ(TextOf(kSettingsFileName), "[VELTRA]\nSpeed=5\nInterval=6\n");

@@ -1,6 +1,7 @@
 #include "writer_temporary_names.h"
 
 #include <random>
+#include <string>
 #include <string_view>
 
 namespace veltra {

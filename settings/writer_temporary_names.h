@@ -1,7 +1,8 @@
 #pragma once
 
 #include <filesystem>
-#include <string>
+
+#include "file_replace_steps.h"
 
 namespace veltra {
 
@@ -19,5 +20,20 @@ std::filesystem::path BackupOf(const std::filesystem::path& temporary);
 
 // Whether `name` is that of a temporary file of `target`, or of its backup.
 bool IsWriterFileOf(const std::filesystem::path& target, const std::filesystem::path& name);
+
+// Random names tried for a temporary file before the write gives up; among
+// 36^6 names, a second try is already rare.
+constexpr int kMostTemporaryNameTries = 16;
+
+// `use(name)` on new temporary names of `target` until it returns anything but
+// Taken, which it gives back; Failed when every name was taken.
+template <class UseName>
+StepResult OnAFreeTemporaryName(const std::filesystem::path& target, UseName use) {
+    for (int tried = 0; tried < kMostTemporaryNameTries; ++tried) {
+        const StepResult result = use(NewTemporaryName(target));
+        if (result != StepResult::Taken) return result;
+    }
+    return StepResult::Failed;
+}
 
 }  // namespace veltra

@@ -1,60 +1,55 @@
 #pragma once
 
-#include <cerrno>
-
-#include "file_replace_steps.h"
+#include "forwarding_replace_steps.h"
 
 namespace veltra {
 
-// Replace steps for tests: the system calls, except that one chosen step fails
-// with an I/O error at its n-th call.
-class FailingReplaceSteps : public FileReplaceSteps, public UnnamedFiles {
+// Replace steps for tests: the steps of `system`, except that one chosen step
+// fails at its n-th call, before it does anything.
+class FailingReplaceSteps : public ForwardingReplaceSteps {
 public:
     enum class Step {
         OpenForWriting,
-        CreateUnnamed,
         CreateTemporary,
         Write,
         Truncate,
         Flush,
-        Name,
-        Rename,
+        MoveIntoPlace,
     };
 
-    explicit FailingReplaceSteps(Step step, int failingCall = 1)
-        : step_(step), failingCall_(failingCall) {}
+    explicit FailingReplaceSteps(Step step, int failingCall = 1,
+                                 FileReplaceSteps& system = SystemFileReplaceSteps())
+        : ForwardingReplaceSteps(system), step_(step), failingCall_(failingCall) {}
 
-    int OpenForWriting(const std::string& path) override {
-        return Fails(Step::OpenForWriting) ? -1 : FileReplaceSteps::OpenForWriting(path);
+    StepResult OpenForWriting(const std::filesystem::path& file, OpenedFile& opened) override {
+        if (Fails(Step::OpenForWriting)) return StepResult::Failed;
+        return ForwardingReplaceSteps::OpenForWriting(file, opened);
     }
-    int CreateTemporary(const std::string& path) override {
-        return Fails(Step::CreateTemporary) ? -1 : FileReplaceSteps::CreateTemporary(path);
+    StepResult CreateTemporary(const std::filesystem::path& target, const OpenedFile& replaced,
+                               TemporaryFile& created) override {
+        if (Fails(Step::CreateTemporary)) return StepResult::Failed;
+        return ForwardingReplaceSteps::CreateTemporary(target, replaced, created);
     }
-    // The system's unnamed files, failing as chosen too; none where it has none.
-    UnnamedFiles* Unnamed() override { return FileReplaceSteps::Unnamed() ? this : nullptr; }
-    int CreateUnnamed(const std::string& directory) override {
-        return Fails(Step::CreateUnnamed) ? -1 : FileReplaceSteps::Unnamed()->CreateUnnamed(directory);
+    StepResult Write(const OpenedFile& file, std::string_view data, std::size_t& written) override {
+        if (Fails(Step::Write)) return StepResult::Failed;
+        return ForwardingReplaceSteps::Write(file, data, written);
     }
-    int Name(int fd, const std::string& path) override {
-        return Fails(Step::Name) ? -1 : FileReplaceSteps::Unnamed()->Name(fd, path);
+    StepResult Truncate(const OpenedFile& file, std::uint64_t length) override {
+        if (Fails(Step::Truncate)) return StepResult::Failed;
+        return ForwardingReplaceSteps::Truncate(file, length);
     }
-    std::int64_t Write(int fd, const char* data, std::size_t size) override {
-        return Fails(Step::Write) ? -1 : FileReplaceSteps::Write(fd, data, size);
+    StepResult Flush(const OpenedFile& file) override {
+        if (Fails(Step::Flush)) return StepResult::Failed;
+        return ForwardingReplaceSteps::Flush(file);
     }
-    int Truncate(int fd, std::int64_t length) override {
-        return Fails(Step::Truncate) ? -1 : FileReplaceSteps::Truncate(fd, length);
-    }
-    int Flush(int fd) override { return Fails(Step::Flush) ? -1 : FileReplaceSteps::Flush(fd); }
-    int Rename(int& fd, const std::string& from, const std::string& to) override {
-        return Fails(Step::Rename) ? -1 : FileReplaceSteps::Rename(fd, from, to);
+    StepResult MoveIntoPlace(TemporaryFile& temporary,
+                             const std::filesystem::path& target) override {
+        if (Fails(Step::MoveIntoPlace)) return StepResult::Failed;
+        return ForwardingReplaceSteps::MoveIntoPlace(temporary, target);
     }
 
 private:
-    bool Fails(Step step) {
-        if (step != step_ || ++calls_ != failingCall_) return false;
-        errno = EIO;
-        return true;
-    }
+    bool Fails(Step step) { return step == step_ && ++calls_ == failingCall_; }
 
     Step step_;
     int failingCall_;

@@ -5,12 +5,15 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
-#include <cerrno>
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "failing_replace_steps.h"
+#include "forwarding_replace_steps.h"
+#include "linux_file_replace_steps.h"
 #include "open_file.h"
 #include "plain_user.h"
 #include "temp_config_home.h"
@@ -24,8 +27,8 @@ using AtomicFileReplaceTest = TempConfigHome;
 
 TEST_F(AtomicFileReplaceTest, AFailingStepKeepsTheOldFileAndLeavesNoTemporaryFile) {
     using Step = FailingReplaceSteps::Step;
-    for (const Step step : {Step::OpenForWriting, Step::CreateUnnamed, Step::Write, Step::Flush,
-                            Step::Name, Step::Rename}) {
+    for (const Step step : {Step::OpenForWriting, Step::CreateTemporary, Step::Write, Step::Flush,
+                            Step::MoveIntoPlace}) {
         WriteText("VELTRA.INI", "[VELTRA]\ndx=1\n");
         FailingReplaceSteps steps(step);
         EXPECT_FALSE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "[VELTRA]\ndx=2\n", steps))
@@ -36,37 +39,68 @@ TEST_F(AtomicFileReplaceTest, AFailingStepKeepsTheOldFileAndLeavesNoTemporaryFil
     }
 }
 
+// The write's two ways: through an unnamed temporary file, and through a named
+// one on a file system without unnamed files, as some network ones.
+struct Way {
+    const char* name;
+    FileReplaceSteps* steps;
+};
+
+std::vector<Way> BothWays() {
+    return {{"an unnamed temporary file", &SystemFileReplaceSteps()},
+            {"a named temporary file", &StepsWithoutUnnamedFiles()}};
+}
+
 TEST_F(AtomicFileReplaceTest, KeepsThePermissionBitsOfTheFileItReplaces) {
-    WriteText("VELTRA.INI", "old");
-    fs::permissions(PathOf("VELTRA.INI"), static_cast<fs::perms>(0640));
-    ASSERT_TRUE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", SystemFileReplaceSteps()));
-    EXPECT_EQ(TextOf("VELTRA.INI"), "new");
-    EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u);
-    EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"});
+    for (const Way& way : BothWays()) {
+        WriteText("VELTRA.INI", "old");
+        fs::permissions(PathOf("VELTRA.INI"), static_cast<fs::perms>(0640));
+        ASSERT_TRUE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", *way.steps)) << way.name;
+        EXPECT_EQ(TextOf("VELTRA.INI"), "new") << way.name;
+        EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u) << way.name;
+        EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"}) << way.name;
+    }
 }
 
 TEST_F(AtomicFileReplaceTest, GivesANewFileReadAndWriteForTheUserAlone) {
     const mode_t mask = umask(0);
     umask(mask);
-    ASSERT_TRUE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", SystemFileReplaceSteps()));
-    EXPECT_EQ(TextOf("VELTRA.INI"), "new");
-    EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0600u & ~mask);
+    for (const Way& way : BothWays()) {
+        fs::remove(PathOf("VELTRA.INI"));
+        ASSERT_TRUE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", *way.steps)) << way.name;
+        EXPECT_EQ(TextOf("VELTRA.INI"), "new") << way.name;
+        EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0600u & ~mask) << way.name;
+    }
 }
 
-// Steps on a system that has no unnamed files.
-class NoUnnamedFiles : public FileReplaceSteps {
+// The steps of `system`, but the file's place is taken by a directory while
+// the new text is written, which no rename of a file can replace.
+class PlaceTakenDuringTheWrite : public ForwardingReplaceSteps {
 public:
-    UnnamedFiles* Unnamed() override { return nullptr; }
+    PlaceTakenDuringTheWrite(FileReplaceSteps& system, fs::path place)
+        : ForwardingReplaceSteps(system), place_(std::move(place)) {}
+
+    StepResult Flush(const OpenedFile& file) override {
+        fs::remove(place_);
+        fs::create_directory(place_);
+        return ForwardingReplaceSteps::Flush(file);
+    }
+
+private:
+    fs::path place_;
 };
 
-TEST_F(AtomicFileReplaceTest, WithoutUnnamedFilesANamedTemporaryFileServes) {
-    WriteText("VELTRA.INI", "old");
-    fs::permissions(PathOf("VELTRA.INI"), static_cast<fs::perms>(0640));
-    NoUnnamedFiles steps;
-    ASSERT_TRUE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", steps));
-    EXPECT_EQ(TextOf("VELTRA.INI"), "new");
-    EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u);
-    EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"});
+// A move that fails once the temporary file has a name, which the unnamed one
+// gets only at the move, takes the name away again.
+TEST_F(AtomicFileReplaceTest, AFailedMoveIntoPlaceLeavesNoTemporaryFile) {
+    for (const Way& way : BothWays()) {
+        fs::remove_all(PathOf("VELTRA.INI"));
+        WriteText("VELTRA.INI", "old");
+        PlaceTakenDuringTheWrite steps(*way.steps, PathOf("VELTRA.INI"));
+        EXPECT_FALSE(ReplaceFileAtomically(PathOf("VELTRA.INI"), "new", steps)) << way.name;
+        EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"}) << way.name;
+        EXPECT_TRUE(fs::is_empty(PathOf("VELTRA.INI"))) << way.name;
+    }
 }
 
 TEST_F(AtomicFileReplaceTest, ReplacesTheFileThatALinkLeadsToAndKeepsTheLink) {

@@ -4,13 +4,11 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <cerrno>
 #include <set>
 #include <string>
-#include <vector>
 
-#include "failing_replace_steps.h"
+#include "every_call_failing.h"
+#include "forwarding_replace_steps.h"
 #include "scratch_folder.h"
 
 namespace veltra {
@@ -21,40 +19,15 @@ using Step = FailingReplaceSteps::Step;
 constexpr char kOldText[] = "; mine\r\n[Other]\r\ndx=99\r\n[VELTRA]\r\nSpeed=30\r\n";
 constexpr char kNewText[] = "; mine\r\n[Other]\r\ndx=99\r\n[VELTRA]\r\nSpeed=5\r\n";
 
-// The system calls, at most a few bytes a write so that a failure can strike
-// between any two; a folder that takes no new file when `inPlace`.
-class ShortWriteFailingSteps : public FailingReplaceSteps {
-public:
-    static constexpr std::size_t kMostBytesAWrite = 7;
-
-    ShortWriteFailingSteps(bool inPlace, Step step, int failingCall)
-        : FailingReplaceSteps(step, failingCall), inPlace_(inPlace) {}
-
-    int CreateTemporary(const std::string& path) override {
-        if (!inPlace_) return FailingReplaceSteps::CreateTemporary(path);
-        errno = EACCES;
-        return -1;
-    }
-    std::int64_t Write(int fd, const char* data, std::size_t size) override {
-        return FailingReplaceSteps::Write(fd, data, std::min(size, kMostBytesAWrite));
-    }
-
-private:
-    bool inPlace_;
-};
-
-// The system calls, but for the open of the file to be replaced, which
+// The system's steps, but for the open of the file to be replaced, which
 // another program holds for its first `heldOpens` tries.
-class HeldOpenSteps : public FileReplaceSteps {
+class HeldOpenSteps : public ForwardingReplaceSteps {
 public:
     explicit HeldOpenSteps(int heldOpens) : heldOpens_(heldOpens) {}
 
-    int OpenForWriting(const std::string& path) override {
-        if (++opens <= heldOpens_) {
-            errno = EBUSY;
-            return -1;
-        }
-        return FileReplaceSteps::OpenForWriting(path);
+    StepResult OpenForWriting(const std::filesystem::path& file, OpenedFile& opened) override {
+        if (++opens <= heldOpens_) return StepResult::Held;
+        return ForwardingReplaceSteps::OpenForWriting(file, opened);
     }
 
     int opens = 0;
@@ -65,43 +38,36 @@ private:
 
 class AtomicFileReplaceTest : public ScratchFolder {
 protected:
-    bool Write(FileReplaceSteps& steps) { return ReplaceFileAtomically(PathOf("VELTRA.INI"), kNewText, steps); }
+    bool Write(FileReplaceSteps& steps) {
+        return ReplaceFileAtomically(PathOf("VELTRA.INI"), kNewText, steps);
+    }
 
-    // Each step fails in turn at its first call, its second, and so on until
-    // the write has no call left to fail and goes through. Only a write in
-    // place may leave part of the new text.
-    void FailEveryCallOfEveryStep(bool inPlace, const std::vector<Step>& steps) {
-        for (const Step step : steps) {
-            for (int call = 1;; ++call) {
-                ASSERT_LT(call, 1000) << "the write never went through";
-                SCOPED_TRACE("step " + std::to_string(static_cast<int>(step)) + ", call " +
-                             std::to_string(call));
-                WriteText("VELTRA.INI", kOldText);
-                ShortWriteFailingSteps failing(inPlace, step, call);
-                const bool written = Write(failing);
-                EXPECT_EQ(Names(), std::set<std::string>{"VELTRA.INI"});
-                if (!written) {
-                    if (!inPlace) {
-                        EXPECT_EQ(TextOf("VELTRA.INI"), kOldText);
-                    }
-                    continue;
-                }
-                const std::size_t writes = sizeof kNewText / ShortWriteFailingSteps::kMostBytesAWrite;
-                EXPECT_GT(call, step == Step::Write ? writes : 1) << "a failure went unreported";
+    // Every call of every step fails in turn. Only a write in place may leave
+    // part of the new text.
+    void FailEveryCallWith(bool inPlace, std::initializer_list<Step> steps) {
+        const auto writeOnce = [&](FileReplaceSteps& failing) {
+            WriteText("VELTRA.INI", kOldText);
+            const bool written = Write(failing);
+            EXPECT_EQ(Names(), std::set<std::string>{"VELTRA.INI"});
+            if (written) {
                 EXPECT_EQ(TextOf("VELTRA.INI"), kNewText);
-                break;
+            } else if (!inPlace) {
+                EXPECT_EQ(TextOf("VELTRA.INI"), kOldText);
             }
-        }
+            return written;
+        };
+        FailEveryCallOfEveryStep(SystemFileReplaceSteps(), inPlace, steps, sizeof kNewText - 1,
+                                 writeOnce);
     }
 };
 
 TEST_F(AtomicFileReplaceTest, AFailureAtAnyCallOfAWriteKeepsTheOldFileByteForByte) {
-    FailEveryCallOfEveryStep(false, {Step::OpenForWriting, Step::CreateTemporary, Step::Write,
-                                     Step::Flush, Step::Rename});
+    FailEveryCallWith(false, {Step::OpenForWriting, Step::CreateTemporary, Step::Write, Step::Flush,
+                              Step::MoveIntoPlace});
 }
 
 TEST_F(AtomicFileReplaceTest, AFailureAtAnyCallOfAWriteInPlaceIsReported) {
-    FailEveryCallOfEveryStep(true, {Step::OpenForWriting, Step::Write, Step::Truncate, Step::Flush});
+    FailEveryCallWith(true, {Step::OpenForWriting, Step::Write, Step::Truncate, Step::Flush});
 }
 
 // A writer killed before its last step leaves its temporary file, and one
@@ -131,8 +97,9 @@ TEST_F(AtomicFileReplaceTest, AFileHeldOpenForGoodRefusesTheWriteAndStaysAsItWas
                                       nullptr, OPEN_EXISTING, 0, nullptr);
     ASSERT_NE(reader, INVALID_HANDLE_VALUE);
 
-    EXPECT_EQ(SystemFileReplaceSteps().OpenForWriting(PathOf("VELTRA.INI").string()), -1);
-    EXPECT_EQ(errno, EBUSY);
+    OpenedFile opened;
+    EXPECT_EQ(SystemFileReplaceSteps().OpenForWriting(PathOf("VELTRA.INI"), opened),
+              StepResult::Held);
     EXPECT_FALSE(Write(SystemFileReplaceSteps()));
     CloseHandle(reader);
     EXPECT_EQ(TextOf("VELTRA.INI"), kOldText);

@@ -1,7 +1,5 @@
 #include "move_into_place.h"
 
-#include <cerrno>
-
 #include "writer_temporary_names.h"
 
 namespace veltra {
@@ -22,9 +20,8 @@ bool HeldByAnotherProgram(DWORD error) {
     }
 }
 
-int Failed(DWORD error) {
-    errno = HeldByAnotherProgram(error) ? EBUSY : EIO;
-    return -1;
+StepResult Failed(DWORD error) {
+    return HeldByAnotherProgram(error) ? StepResult::Held : StepResult::Failed;
 }
 
 }  // namespace
@@ -48,7 +45,8 @@ MoveCalls& SystemMoveCalls() {
     return calls;
 }
 
-int MoveIntoPlace(const std::wstring& replacement, const std::wstring& replaced, MoveCalls& calls) {
+StepResult MoveIntoPlace(const std::wstring& replacement, const std::wstring& replaced,
+                         MoveCalls& calls) {
     // Unique as the temporary name is, and found by the clean-up of killed
     // writers' files as that name is.
     const std::wstring backup = BackupOf(replacement).wstring();
@@ -58,7 +56,7 @@ int MoveIntoPlace(const std::wstring& replacement, const std::wstring& replaced,
         const DWORD error = calls.Replace(replaced, replacement, backup);
         if (error == 0) {
             DeleteFileW(backup.c_str());
-            return 0;
+            return StepResult::Done;
         }
         if (Exists(replaced)) return Failed(error);
         // Half way: the old file has left its name, to the backup's
@@ -68,7 +66,7 @@ int MoveIntoPlace(const std::wstring& replacement, const std::wstring& replaced,
     const DWORD error = calls.Move(replacement, replaced);
     if (error == 0) {
         DeleteFileW(backup.c_str());
-        return 0;
+        return StepResult::Done;
     }
     if (Exists(backup)) calls.Move(backup, replaced);
     return Failed(error);

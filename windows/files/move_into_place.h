@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "file_replace_steps.h"
 #include "win32.h"
 
 namespace veltra {
@@ -27,15 +28,16 @@ public:
 MoveCalls& SystemMoveCalls();
 
 // Puts the complete file `replacement` in the place of `replaced`, by one try:
-// the last step of a settings write on Windows. Returns 0 when `replaced`
-// holds the new text; else -1 and errno EBUSY when another program held one
-// of the files for the moment, so that another try may succeed, or EIO.
+// the last step of a settings write on Windows. Done when `replaced` holds the
+// new text; Held when another program held one of the files for the moment,
+// so that another try may succeed; else Failed.
 //
 // ReplaceFileW can fail half way: the old file already gone from its name,
 // the new one still under its own. The new one is then moved into the place,
 // or failing that the old one back from its backup, so that `replaced` holds
 // its old text or its new one, never nothing. Only when the folder refuses
 // both moves is it left without, the old text under the backup's name.
-int MoveIntoPlace(const std::wstring& replacement, const std::wstring& replaced, MoveCalls& calls);
+StepResult MoveIntoPlace(const std::wstring& replacement, const std::wstring& replaced,
+                         MoveCalls& calls);
 
 }  // namespace veltra

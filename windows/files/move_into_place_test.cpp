@@ -10,9 +10,9 @@
 #include <string>
 
 #include "atomic_file_replace.h"
-#include "file_replace_steps.h"
+#include "forwarding_replace_steps.h"
 #include "scratch_folder.h"
-#include "wide_text.h"
+#include "win_file_replace_steps.h"
 
 namespace veltra {
 namespace {
@@ -63,22 +63,18 @@ private:
     int newFileMoves_ = 0;
 };
 
-// The system's steps, with the faulty calls in the last one, which they count.
-class FaultyLastStep : public FileReplaceSteps {
+// Steps that count the tries of their move into place.
+class CountedMoves : public ForwardingReplaceSteps {
 public:
-    explicit FaultyLastStep(Fault fault) : calls_(fault) {}
+    using ForwardingReplaceSteps::ForwardingReplaceSteps;
 
-    int Rename(int& fd, const std::string& from, const std::string& to) override {
+    StepResult MoveIntoPlace(TemporaryFile& temporary,
+                             const std::filesystem::path& target) override {
         ++tries;
-        if (fd >= 0) Close(fd);
-        fd = -1;
-        return MoveIntoPlace(WideText(from), WideText(to), calls_);
+        return ForwardingReplaceSteps::MoveIntoPlace(temporary, target);
     }
 
     int tries = 0;
-
-private:
-    FaultyMoveCalls calls_;
 };
 
 struct Case {
@@ -122,7 +118,9 @@ TEST_F(MoveIntoPlaceTest, TheFileEndsWithItsOldTextOrItsNewOneAndTheWriteSaysWhi
         SCOPED_TRACE(c.what);
         std::filesystem::remove(PathOf("VELTRA.INI"));
         if (c.oldFile) WriteText("VELTRA.INI", "[VELTRA]\r\nSpeed=30\r\n");
-        FaultyLastStep steps(c.fault);
+        FaultyMoveCalls calls(c.fault);
+        const auto faultySteps = StepsWithMoveCalls(calls);
+        CountedMoves steps(*faultySteps);
 
         const bool written = ReplaceFileAtomically(PathOf("VELTRA.INI"), "[VELTRA]\r\nSpeed=5\r\n", steps);
 

@@ -22,6 +22,10 @@ held_start() {
     GDB_PID=$!
     wait_until "gdb never held the saver just after it read the window's size" test -e "$SESSION_DIR/held"
     rm "$SESSION_DIR/held"
+    # The action runs whatever came of the commands before it: it counts only
+    # if the saver was there to hold.
+    grep -q 'hit Breakpoint 2, .* xcb_get_geometry_reply' "$SESSION_DIR/gdb.log" ||
+        fail "gdb did not hold the saver where it reads the window's size: $(tail -15 "$SESSION_DIR/gdb.log")"
 }
 
 # The saver's window inside the host's, as "WIDTHxHEIGHT".

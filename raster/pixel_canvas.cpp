@@ -15,6 +15,7 @@ namespace {
 struct Point {
     int x, y;
     Point operator+(Point other) const { return {x + other.x, y + other.y}; }
+    Point& operator+=(Point other) { return *this = *this + other; }
 };
 
 }  // namespace
@@ -75,21 +76,36 @@ struct PixelCanvas::Walk {
         return static_cast<int>(2 * (int64_t{i} * b - int64_t{minor} * a)) - a - tie;
     }
 
+    // Visits `count` pixels of the line from `at`, whose ToHalfway() is
+    // `toHalfway`: visit(at) at each, then a step of `perMajor`, and of
+    // `perMinor` too when the line steps along its minor axis there.
+    template <typename Place, typename Step, typename Visit>
+    void Steps(Place at, Step perMajor, Step perMinor, int toHalfway, int count, Visit visit) const {
+        const int growth = 2 * b, shrink = 2 * a;
+        for (; count > 0; --count) {
+            visit(at);
+            at += perMajor;
+            toHalfway += growth;
+            if (toHalfway >= 0) {
+                at += perMinor;
+                toHalfway -= shrink;
+            }
+        }
+    }
+
     // Writes `count` pixels of the line from `pixel`, whose ToHalfway() is `toHalfway`.
     template <typename Pixel>
     void Write(Pixel* pixel, Pixel color, int toHalfway, int count) const {
         // In locals: a store through a Pixel* might alias any unsigned or int member.
         const std::ptrdiff_t perMajor = pixelsPerMajor, perMinor = pixelsPerMinor;
-        const int growth = 2 * b, shrink = 2 * a;
-        for (; count > 0; --count) {
-            *pixel = color;
-            pixel += perMajor;
-            toHalfway += growth;
-            if (toHalfway >= 0) {
-                pixel += perMinor;
-                toHalfway -= shrink;
-            }
-        }
+        Steps(pixel, perMajor, perMinor, toHalfway, count, [color](Pixel* at) { *at = color; });
+    }
+
+    // Adds to `trail` the `count` pixels of the line from (x, y), whose ToHalfway() is `toHalfway`.
+    void Trace(PixelTrail& trail, int x, int y, int toHalfway, int count) const {
+        const Point perX{stepX, 0}, perY{0, stepY};
+        Steps(Point{x, y}, flat ? perX : perY, flat ? perY : perX, toHalfway, count,
+              [&trail](Point at) { trail.Add(at.x, at.y); });
     }
 };
 
@@ -102,7 +118,15 @@ PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, 
 
 ClipRect PixelCanvas::ClipBox() { return clipBox_(); }
 
-void PixelCanvas::SetPenColor(uint32_t color) { pen_ = pixels_.layout.ValueOf(color); }
+void PixelCanvas::SetPenColor(uint32_t color) {
+    pen_ = pixels_.layout.ValueOf(color);
+    if (trail_) trail_->TakePen(pen_);
+}
+
+void PixelCanvas::Trace(PixelTrail* trail) {
+    trail_ = trail;
+    if (trail_) trail_->TakePen(pen_);
+}
 
 void PixelCanvas::MoveTo(int16_t x, int16_t y) {
     // In int: on a buffer far inside the desktop, a 16-bit coordinate less the
@@ -129,6 +153,7 @@ inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, in
         walk.Write(static_cast<uint16_t*>(pixels_.bits) + at, static_cast<uint16_t>(pen_), toHalfway, count);
     else
         walk.Write(static_cast<uint32_t*>(pixels_.bits) + at, pen_, toHalfway, count);
+    if (trail_) walk.Trace(*trail_, x, y, toHalfway, count);
 }
 
 void PixelCanvas::LineTo(int16_t x, int16_t y) {

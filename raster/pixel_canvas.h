@@ -6,6 +6,7 @@
 
 #include "drawing_surface.h"
 #include "pixel_layout.h"
+#include "pixel_trail.h"
 
 namespace veltra {
 
@@ -48,6 +49,11 @@ public:
     // part of the screen needs showing.
     TouchedPixels TakeTouched();
 
+    // From now on also adds every pixel written to `trail`, with the pen
+    // taken now and each pen set later; none when null. The trail must
+    // outlive the canvas, or be taken back first.
+    void Trace(PixelTrail* trail);
+
 private:
     struct Walk;  // the pixels of one line
 
@@ -64,6 +70,7 @@ private:
     std::function<ClipRect()> clipBox_;
     int originX_, originY_;
     uint32_t pen_;  // the pen's colour as a pixel of the buffer
+    PixelTrail* trail_ = nullptr;
     int x_ = 0, y_ = 0;  // where the next line starts, on the buffer
     // Each line's pixels widen these by min and max.
     TouchedPixels touched_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};

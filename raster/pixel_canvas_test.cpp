@@ -336,5 +336,39 @@ TEST(PixelCanvas, EachFrameLeavesOnlyItsOwnEdgesOnBlack) {
     }
 }
 
+// A screen given only a frame's trail, pen after pen, must come to show what
+// the buffer holds: the trail has every pixel written, in its own pen and in
+// the order written, those of lines clipped at the buffer's sides too.
+TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
+    for (const PixelLayout& layout : kPixelSizes) {
+        // A part of the desktop that the solid's lines run off on every side.
+        Pixels pixels(300, 150, layout);
+        const ClipRect desktop{0, 0, 400, 300};
+        Pixels screen = pixels;
+        AnimationState s;
+        s.PosX = 200;
+        s.PosY = 150;
+        s.dx = 7;
+        s.dy = 3;
+        s.dt1 = 3;
+        s.dt2 = 1;
+        s.Interval = s.ColorCount = 2;
+        PixelTrail trail;
+        for (int frame = 1; frame <= 200; ++frame) {
+            PixelCanvas canvas(pixels.Buffer(), [&] { return desktop; }, 50, 50);
+            trail.Clear();
+            canvas.Trace(&trail);
+            AdvanceColorCycle(s);
+            StepFrame(s, canvas);
+
+            auto point = trail.Points().begin();
+            for (const PixelTrail::Pen& pen : trail.Pens())
+                for (std::size_t i = 0; i < pen.points; ++i, ++point) screen.Set(point->x, point->y, pen.pixel);
+            ASSERT_TRUE(point == trail.Points().end());
+            ASSERT_TRUE(screen == pixels) << layout.bytes * 8 << "-bit pixels, frame " << frame;
+        }
+    }
+}
+
 }  // namespace
 }  // namespace veltra

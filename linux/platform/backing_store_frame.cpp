@@ -16,7 +16,9 @@ QRect ToLogicalPixels(const QRect& device, qreal ratio) {
 BackingStoreFrame::BackingStoreFrame(QWidget& window, const QRegion& begun,
                                      std::function<ClipRect()> clipBox, QPoint origin,
                                      X11FramePut* straight)
-    : window_(window), straight_(straight), canvas_(BeginPaint(begun), std::move(clipBox), origin) {}
+    : window_(window), straight_(straight), canvas_(BeginPaint(begun), std::move(clipBox), origin) {
+    if (straight_) canvas_.Trace(&straight_->StartTrail());
+}
 
 QImage& BackingStoreFrame::BeginPaint(const QRegion& begun) {
     QBackingStore* store = window_.backingStore();
@@ -35,8 +37,7 @@ QImage& BackingStoreFrame::BeginPaint(const QRegion& begun) {
 BackingStoreFrame::~BackingStoreFrame() {
     QBackingStore* store = window_.backingStore();
     const QRect touched = canvas_.TakeTouchedRect();
-    // Straight to the X server while the paint still holds the pixels.
-    if (straight_ && !touched.isEmpty()) straight_->Put(*pixels_, touched);
+    if (straight_) straight_->PutTrail();
     store->endPaint();
     if (!straight_ && !touched.isEmpty())
         store->flush(ToLogicalPixels(touched, window_.devicePixelRatioF()), window_.windowHandle());

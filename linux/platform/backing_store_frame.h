@@ -14,9 +14,10 @@ namespace veltra {
 
 // One frame drawn straight into a window's own backing store, outside any paint
 // event: the canvas writes into the store's pixels (in device pixels, with the
-// canvas's `origin`) from construction on, and what it touched is flushed to
-// the screen when the frame is destroyed, and nothing else: through `straight`
-// when there is one (X11FramePut), else by Qt's flush.
+// canvas's `origin`) from construction on, and what it wrote is shown on the
+// screen when the frame is destroyed, and nothing else: the very pixels it
+// wrote through `straight` when there is one (X11FramePut), else the rectangle
+// it touched by Qt's flush.
 //
 // `begun` is the region the paint is begun on, where a frame is to draw. Qt's
 // Wayland backing store, whose pixels have an alpha channel, clears that region

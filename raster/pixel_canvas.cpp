@@ -101,11 +101,30 @@ struct PixelCanvas::Walk {
         Steps(pixel, perMajor, perMinor, toHalfway, count, [color](Pixel* at) { *at = color; });
     }
 
-    // Adds to `trail` the `count` pixels of the line from (x, y), whose ToHalfway() is `toHalfway`.
-    void Trace(PixelTrail& trail, int x, int y, int toHalfway, int count) const {
+    // Writes as Write does, and adds each pixel to `trail` too, (x, y) the first:
+    // in the same loop, whose steps along the minor axis are hard to foresee.
+    template <typename Pixel>
+    void WriteTraced(Pixel* pixel, Pixel color, int x, int y, int toHalfway, int count, PixelTrail& trail) const {
+        struct Step {
+            std::ptrdiff_t pixels;
+            Point at;
+        };
+        struct Place {
+            Pixel* pixel;
+            Point at;
+            Place& operator+=(Step step) {
+                pixel += step.pixels;
+                at += step.at;
+                return *this;
+            }
+        };
         const Point perX{stepX, 0}, perY{0, stepY};
-        Steps(Point{x, y}, flat ? perX : perY, flat ? perY : perX, toHalfway, count,
-              [&trail](Point at) { trail.Add(at.x, at.y); });
+        const Step perMajor{pixelsPerMajor, flat ? perX : perY}, perMinor{pixelsPerMinor, flat ? perY : perX};
+        TrailPoint* next = trail.Extend(static_cast<std::size_t>(count));
+        Steps(Place{pixel, {x, y}}, perMajor, perMinor, toHalfway, count, [color, &next](Place place) {
+            *place.pixel = color;
+            *next++ = {static_cast<int16_t>(place.at.x), static_cast<int16_t>(place.at.y)};
+        });
     }
 };
 
@@ -149,11 +168,12 @@ inline void PixelCanvas::Touch(int firstX, int firstY, int lastX, int lastY) {
 
 inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, int count) {
     const std::ptrdiff_t at = y * pixels_.stride + x;
-    if (pixels_.layout.bytes == 2)
-        walk.Write(static_cast<uint16_t*>(pixels_.bits) + at, static_cast<uint16_t>(pen_), toHalfway, count);
-    else
-        walk.Write(static_cast<uint32_t*>(pixels_.bits) + at, pen_, toHalfway, count);
-    if (trail_) walk.Trace(*trail_, x, y, toHalfway, count);
+    const auto write = [&](auto* pixel, auto color) {
+        if (trail_) walk.WriteTraced(pixel, color, x, y, toHalfway, count, *trail_);
+        else walk.Write(pixel, color, toHalfway, count);
+    };
+    if (pixels_.layout.bytes == 2) write(static_cast<uint16_t*>(pixels_.bits) + at, static_cast<uint16_t>(pen_));
+    else write(static_cast<uint32_t*>(pixels_.bits) + at, pen_);
 }
 
 void PixelCanvas::LineTo(int16_t x, int16_t y) {

@@ -33,10 +33,12 @@ public:
 
     // The pen the next points are written with.
     void TakePen(uint32_t pixel) { pens_.push_back({pixel, 0}); }
-    // One pixel more of the last pen; a pen must have been taken.
-    void Add(int x, int y) {
-        points_.push_back({static_cast<int16_t>(x), static_cast<int16_t>(y)});
-        ++pens_.back().points;
+    // Room for `count` more points of the last pen, to be written in order
+    // from the one returned; a pen must have been taken.
+    TrailPoint* Extend(std::size_t count) {
+        points_.resize(points_.size() + count);
+        pens_.back().points += count;
+        return points_.data() + points_.size() - count;
     }
 
 private:

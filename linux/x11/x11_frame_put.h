@@ -17,9 +17,10 @@ namespace veltra {
 // with, pen after pen, and a flush, with no reply and no event to wait for. A
 // frame of the solid writes some 2,700 pixels, where the rectangle around
 // them holds ten times as many; and Qt's own backing-store flush of that
-// rectangle goes through MIT-SHM with the server's completion event, which
-// wakes Qt's X reader thread and then the main thread on every frame. Qt
-// keeps the window, its input and its paints, which its flush shows.
+// rectangle goes through MIT-SHM, after which the next paint over it waits
+// for the server with a round trip, whose reply wakes Qt's X reader thread and
+// then the main thread on every frame. Qt keeps the window, its input and its
+// paints, which its flush shows.
 class X11FramePut {
 public:
     // For the X window of `window`, whose pixels are held in `layout`: when Qt

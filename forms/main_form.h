@@ -23,13 +23,8 @@ public:
     // Reads the settings, centres the solid on the screen, hides the pointer,
     // takes the start tick and installs AppIdle as the idle handler.
     void FormCreate();
-    // A click is the left button pressed on the window and released over it.
-    void FormClick();
     // Any key going down, ordinary or system (Alt), with any shift state.
     void FormKeyDown();
-    // Closes only more than 1000 ms after creation: the movements of the first
-    // second are the window appearing under the pointer.
-    void FormMouseMove();
     void FormDestroy();
     // One frame: the colour, the step, the frame shown, the wait; never done.
     void AppIdle(bool& done);
@@ -54,6 +49,12 @@ public:
     const AnimationState& State() const { return *this; }
 
 private:
+    // A click is the left button pressed on the window and released over it.
+    void FormClick();
+    // Closes only more than 1000 ms after creation: the movements of the first
+    // second are the window appearing under the pointer.
+    void FormMouseMove();
+
     SaverWindowHost& window_;
     TickSource& ticks_;
     bool leftPressed_ = false;  // on the window, and not yet released

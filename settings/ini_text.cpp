@@ -31,12 +31,10 @@ bool IsKey(const IniLine& line, std::string_view key) {
 // The line end of the text's first line, so that new lines match it; only the
 // first line can be the first ended one, since every line but the last ends.
 std::string_view LineEndOf(std::string_view text) {
-    for (const IniLine& line : IniLines(text)) {
-        if (line.end > line.contentEnd)
-            return text.substr(line.contentEnd, line.end - line.contentEnd);
-        break;
-    }
-    return "\n";
+    const IniLines lines(text);
+    const auto first = lines.begin();
+    if (first == lines.end() || (*first).end == (*first).contentEnd) return "\n";
+    return text.substr((*first).contentEnd, (*first).end - (*first).contentEnd);
 }
 
 }  // namespace

@@ -17,20 +17,21 @@ constexpr SettingKey kDx{"dx", &SaverSettings::dx}, kDy{"dy", &SaverSettings::dy
     kDt1{"dt1", &SaverSettings::dt1}, kDt2{"dt2", &SaverSettings::dt2},
     kSpeed{"Speed", &SaverSettings::Speed}, kInterval{"Interval", &SaverSettings::Interval};
 
-constexpr SettingKey kReadOrder[] = {kDx, kDy, kDt1, kDt2, kSpeed, kInterval};
+// A read finds all six in one pass, whatever their order; a write stops at
+// the first key that fails, so its order is the dialog's.
 constexpr SettingKey kWriteOrder[] = {kSpeed, kInterval, kDx, kDy, kDt1, kDt2};
 
 }  // namespace
 
 SaverSettings ReadSaverSettings(const ProfileFile& file) {
-    std::array<IntegerKey, std::size(kReadOrder)> keys;
+    std::array<IntegerKey, std::size(kWriteOrder)> keys;
     for (std::size_t i = 0; i < keys.size(); ++i)
-        keys[i] = {kReadOrder[i].name, kDefaultSaverSettings.*kReadOrder[i].setting};
+        keys[i] = {kWriteOrder[i].name, kDefaultSaverSettings.*kWriteOrder[i].setting};
     const std::vector<int32_t> values = file.ReadIntegers(kSettingsSection, keys);
 
     SaverSettings settings{};
     for (std::size_t i = 0; i < keys.size(); ++i)
-        settings.*kReadOrder[i].setting = static_cast<int16_t>(values[i]);  // the low 16 bits
+        settings.*kWriteOrder[i].setting = static_cast<int16_t>(values[i]);  // the low 16 bits
     return settings;
 }
 

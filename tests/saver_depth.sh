@@ -75,7 +75,9 @@ every_colour_cleanly "over the whole screen"
 xdotool key x
 expect_exit 0 "after a key"
 
-xmessage -geometry 400x100+50+60 host 2>/dev/null &
+# The host's window in the background's grey: its own white, one of the solid's
+# colours, would pass for a first frame drawn before the saver has drawn any.
+xmessage -bg '#808080' -geometry 400x100+50+60 host 2>/dev/null &
 host=$(wait_for_window xmessage)
 eval "$(xdotool getwindowgeometry --shell "$host")"
 part="${WIDTH}x${HEIGHT}+$X+$Y"

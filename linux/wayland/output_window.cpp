@@ -1,10 +1,12 @@
 #include "output_window.h"
 
 #include <QEnterEvent>
+#include <QGuiApplication>
 #include <QExposeEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWindow>
+#include <qpa/qplatformnativeinterface.h>
 #include <utility>
 
 #include "main_icon.h"
@@ -12,8 +14,8 @@
 
 namespace veltra {
 
-OutputWindow::OutputWindow(QScreen& screen, QPoint origin, Listener& listener)
-    : screen_(&screen), origin_(origin), listener_(listener) {
+OutputWindow::OutputWindow(QScreen& screen, QPoint origin, Listener& listener, SurfaceGlobals* globals)
+    : screen_(&screen), origin_(origin), listener_(listener), globals_(globals) {
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowIcon(MainIcon());
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -38,12 +40,33 @@ void OutputWindow::ShowOnOutput() {
 void OutputWindow::paintEvent(QPaintEvent* event) {
     QPainter canvas(this);
     canvas.fillRect(event->rect(), Qt::black);
+    const qreal ratio = devicePixelRatioF();
+    PaintSurfaceBlack(QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio)
+                          .toAlignedRect());
+}
+
+void OutputWindow::PaintSurfaceBlack(const QRect& rect) {
+    if (!globals_) return;
+    const int scale = qRound(devicePixelRatioF());
+    const QSize size = this->size() * scale;
+    if (surface_ && surface_->Size() == size) {
+        surface_->FillBlack(rect);
+        return;
+    }
+    surface_.reset();
+    // The window's surface that Qt commits at the end of this paint, which
+    // shows the new surface over it, black.
+    auto* window = static_cast<wl_surface*>(
+        QGuiApplication::platformNativeInterface()->nativeResourceForWindow("surface", windowHandle()));
+    if (window) surface_ = OutputSurface::Over(*globals_, *window, size, scale);
 }
 
 void OutputWindow::showEvent(QShowEvent*) { windowHandle()->installEventFilter(this); }
 
 bool OutputWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != windowHandle()) return false;
+    // Qt's surface goes with the window hidden; a new one comes with the next show.
+    if (event->type() == QEvent::Hide) surface_.reset();
     const bool configured = (event->type() == QEvent::Expose && windowHandle()->isExposed()) ||
                             event->type() == QEvent::WindowStateChange;
     if (configured) {

@@ -4,8 +4,11 @@
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
+#include <memory>
 
+#include "output_surface.h"
 #include "saver_input.h"
+#include "surface_globals.h"
 
 namespace veltra {
 
@@ -17,6 +20,10 @@ namespace veltra {
 // that changes) is answered with the whole window painted and committed: a
 // window that answered only with what Qt held could stay without content on
 // an output that never showed it.
+//
+// Where the compositor offers the saver surfaces of its own (`globals`), the
+// window's pixels are an OutputSurface over it, which every paint turns black
+// with the window and every frame is drawn on; Qt's own pixels below stay black.
 class OutputWindow : public QWidget {
 public:
     // What the window's input is to the saver; positions are in the desktop's
@@ -33,7 +40,7 @@ public:
     };
 
     // `origin`: where the output's first pixel lies on the desktop, in device pixels.
-    OutputWindow(QScreen& screen, QPoint origin, Listener& listener);
+    OutputWindow(QScreen& screen, QPoint origin, Listener& listener, SurfaceGlobals* globals);
 
     QScreen* Screen() const { return screen_; }  // null once the output is gone
     QPoint Origin() const { return origin_; }
@@ -44,6 +51,9 @@ public:
     // be drawn on it; until then it is black, and the next frame after shows
     // its part of the solid whole.
     bool Shown() const { return shown_; }
+    // The surface that frames are drawn on; none where frames go to the
+    // window's backing store.
+    OutputSurface* Surface() const { return surface_.get(); }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -57,10 +67,15 @@ protected:
 
 private:
     PointerPosition OnDesktop(QPointF local) const;
+    // Turns `rect` of the window's own surface black, made anew over the
+    // window's surface where there is none or it has another size.
+    void PaintSurfaceBlack(const QRect& rect);
 
     QPointer<QScreen> screen_;
     QPoint origin_;
     Listener& listener_;
+    SurfaceGlobals* globals_;
+    std::unique_ptr<OutputSurface> surface_;
     enum class Placement { Shown, Leaving, Placed };
     Placement placement_ = Placement::Shown;
     bool shown_ = false;

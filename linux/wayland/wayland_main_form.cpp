@@ -5,6 +5,7 @@
 
 #include "backing_store_frame.h"
 #include "split_surface.h"
+#include "surface_frame.h"
 
 namespace veltra {
 
@@ -43,7 +44,7 @@ void WaylandMainForm::FollowOutputs() {
             continue;
         }
         OutputWindow::Listener& listener = *this;
-        windows_.push_back(std::make_unique<OutputWindow>(*screen, origin, listener));
+        windows_.push_back(std::make_unique<OutputWindow>(*screen, origin, listener, surfaceGlobals_.get()));
         if (isVisible()) windows_.back()->ShowOnOutput();
     }
 }
@@ -71,16 +72,22 @@ void WaylandMainForm::SetOnIdle(std::function<void(bool& done)> handler) {
 
 void WaylandMainForm::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     const auto clipBox = [this] { return ClipBox(); };
-    std::vector<std::unique_ptr<BackingStoreFrame>> frames;
+    std::vector<std::unique_ptr<SurfaceFrame>> surfaceFrames;
+    std::vector<std::unique_ptr<BackingStoreFrame>> storeFrames;
     std::vector<DrawingSurface*> parts;
     for (const auto& window : windows_) {
         if (!window->Shown()) continue;
-        frames.push_back(std::make_unique<BackingStoreFrame>(*window, QRegion(), clipBox, window->Origin()));
-        parts.push_back(&frames.back()->Canvas());
+        if (OutputSurface* surface = window->Surface()) {
+            surfaceFrames.push_back(std::make_unique<SurfaceFrame>(*surface, clipBox, window->Origin()));
+            parts.push_back(&surfaceFrames.back()->Canvas());
+        } else {
+            storeFrames.push_back(std::make_unique<BackingStoreFrame>(*window, QRegion(), clipBox, window->Origin()));
+            parts.push_back(&storeFrames.back()->Canvas());
+        }
     }
     SplitSurface desktop(std::move(parts), clipBox);
     draw(desktop);
-    // Each frame flushes what it touched of its window as it goes.
+    // Each frame shows what it touched of its window as it goes.
 }
 
 void WaylandMainForm::ButtonUp(MouseButton button, PointerPosition at) {

@@ -9,6 +9,7 @@
 #include "main_form.h"
 #include "output_window.h"
 #include "screen_shape.h"
+#include "surface_globals.h"
 #include "tick_count.h"
 
 namespace veltra {
@@ -59,6 +60,9 @@ private:
     Application& application_;
     TMainForm form_;
     QRect desktop_;  // the outputs' bounding rectangle, in device pixels
+    // The compositor's globals for the output windows' own surfaces, made
+    // before the windows and gone after them; none where it offers none.
+    std::unique_ptr<SurfaceGlobals> surfaceGlobals_ = SurfaceGlobals::OfQtConnection();
     std::vector<std::unique_ptr<OutputWindow>> windows_;
     DesktopWatch outputsWatch_{[this] { FollowOutputs(); }};
 };

@@ -1,0 +1,48 @@
+#include "buffer_ring.h"
+
+#include <cstring>
+
+namespace veltra {
+
+namespace {
+
+unsigned char* PixelAt(const PixelBuffer& buffer, int x, int y) {
+    return static_cast<unsigned char*>(buffer.bits) + (y * buffer.stride + x) * buffer.layout.bytes;
+}
+
+}  // namespace
+
+BufferRing::BufferRing(std::vector<PixelBuffer> buffers)
+    : buffers_(std::move(buffers)), lacking_(buffers_.size()), held_(buffers_.size(), false) {}
+
+std::optional<int> BufferRing::Next() {
+    if (shown_ && !held_[*shown_]) return shown_;
+    for (int buffer = 0; buffer < static_cast<int>(buffers_.size()); ++buffer) {
+        if (held_[buffer]) continue;
+        CatchUp(buffer);
+        return buffer;
+    }
+    return std::nullopt;
+}
+
+void BufferRing::CatchUp(int buffer) {
+    if (lacking_[buffer].isEmpty()) return;
+    const PixelBuffer& from = buffers_[*shown_];
+    const PixelBuffer& to = buffers_[buffer];
+    for (const QRect& rect : lacking_[buffer]) {
+        const size_t rowBytes = static_cast<size_t>(rect.width()) * to.layout.bytes;
+        for (int y = rect.top(); y <= rect.bottom(); ++y)
+            std::memcpy(PixelAt(to, rect.left(), y), PixelAt(from, rect.left(), y), rowBytes);
+    }
+    lacking_[buffer] = QRegion();
+}
+
+void BufferRing::Shown(int buffer, const QRect& touched) {
+    const QRect onBuffer = touched & QRect(0, 0, buffers_[buffer].width, buffers_[buffer].height);
+    for (int other = 0; other < static_cast<int>(buffers_.size()); ++other)
+        if (other != buffer) lacking_[other] += onBuffer;
+    held_[buffer] = true;
+    shown_ = buffer;
+}
+
+}  // namespace veltra

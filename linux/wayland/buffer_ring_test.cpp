@@ -1,0 +1,81 @@
+#include "buffer_ring.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+
+namespace veltra {
+namespace {
+
+constexpr int kWidth = 40, kHeight = 30;
+
+// A ring of `count` buffers of 32-bit pixels, all 0 at first.
+struct Ring {
+    explicit Ring(int count) : pixels(count, std::vector<uint32_t>(kWidth * kHeight)) {
+        std::vector<PixelBuffer> buffers;
+        for (auto& buffer : pixels) buffers.push_back({buffer.data(), kWidth, kHeight, kWidth, kXrgb8888});
+        ring.emplace(std::move(buffers));
+    }
+    std::vector<std::vector<uint32_t>> pixels;
+    std::optional<BufferRing> ring;
+};
+
+void Fill(std::vector<uint32_t>& pixels, const QRect& rect, uint32_t value) {
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x) pixels[y * kWidth + x] = value;
+}
+
+// Frames of random rectangles, each written into the buffer that Next gives and
+// shown, while the compositor lets buffers go at random: the buffer each frame
+// is given holds, before the frame, every pixel that the screen shows, and
+// whatever the frames write, the one shown last holds the pixels of all of them.
+TEST(BufferRingTest, EveryBufferGivenHoldsWhatTheScreenShows) {
+    for (const int count : {2, 3}) {
+        Ring buffers(count);
+        std::vector<uint32_t> screen(kWidth * kHeight);
+        std::mt19937 random(count);
+        std::optional<int> shown;
+        for (uint32_t frame = 1; frame <= 300; ++frame) {
+            // The compositor holds the buffer shown, and at times the one before too.
+            for (int buffer = 0; buffer < count; ++buffer)
+                if (buffer != shown && random() % 3 != 0) buffers.ring->Released(buffer);
+            if (random() % 4 == 0 && shown) buffers.ring->Released(*shown);
+
+            std::optional<int> next = buffers.ring->Next();
+            if (!next) {
+                buffers.ring->Released((*shown + 1) % count);
+                next = buffers.ring->Next();
+            }
+            ASSERT_TRUE(next) << "frame " << frame;
+            ASSERT_EQ(buffers.pixels[*next], screen) << count << " buffers, frame " << frame;
+
+            const int left = random() % kWidth, top = random() % kHeight;
+            const QRect touched(left, top, 1 + random() % (kWidth - left), 1 + random() % (kHeight - top));
+            Fill(buffers.pixels[*next], touched, frame);
+            Fill(screen, touched, frame);
+            buffers.ring->Shown(*next, touched);
+            shown = next;
+        }
+        EXPECT_EQ(buffers.pixels[*shown], screen);
+    }
+}
+
+// The buffer shown, once the compositor has let it go, takes the next frame as
+// it stands; while the compositor holds every buffer there is none to write.
+TEST(BufferRingTest, ReleasedShownBufferIsReusedAndHeldBuffersAreNotGiven) {
+    Ring buffers(2);
+    BufferRing& ring = *buffers.ring;
+    ASSERT_EQ(ring.Next(), 0);
+    ring.Shown(0, {0, 0, 5, 5});
+    ASSERT_EQ(ring.Next(), 1);
+    ring.Shown(1, {10, 10, 5, 5});
+    EXPECT_EQ(ring.Next(), std::nullopt);
+
+    ring.Released(0);
+    ring.Released(1);
+    EXPECT_EQ(ring.Next(), 1);
+}
+
+}  // namespace
+}  // namespace veltra

@@ -22,7 +22,11 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # The shared libraries the program links (the Qt runtime among them) come
 # from dpkg-shlibdeps; the dialog's Japanese face is found at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-wayland")
+# The Wayland windows reach Qt's surfaces through its private platform
+# interface, which holds only for the very Qt release built against: Debian
+# marks that release with qt6-base-abi.
+find_package(Qt6 REQUIRED COMPONENTS Core)
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-wayland, qt6-base-abi (= ${Qt6Core_VERSION})")
 # Any one of them starts it when the screen is idle.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xss-lock | xscreensaver | mate-screensaver")
 include(CPack)

@@ -101,29 +101,13 @@ struct PixelCanvas::Walk {
         Steps(pixel, perMajor, perMinor, toHalfway, count, [color](Pixel* at) { *at = color; });
     }
 
-    // Writes as Write does, and adds each pixel to `trail` too, (x, y) the first:
-    // in the same loop, whose steps along the minor axis are hard to foresee.
-    template <typename Pixel>
-    void WriteTraced(Pixel* pixel, Pixel color, int x, int y, int toHalfway, int count, PixelTrail& trail) const {
-        struct Step {
-            std::ptrdiff_t pixels;
-            Point at;
-        };
-        struct Place {
-            Pixel* pixel;
-            Point at;
-            Place& operator+=(Step step) {
-                pixel += step.pixels;
-                at += step.at;
-                return *this;
-            }
-        };
+    // Adds `count` pixels of the line from (x, y), whose ToHalfway() is
+    // `toHalfway`, to `trail`.
+    void Trace(int x, int y, int toHalfway, int count, PixelTrail& trail) const {
         const Point perX{stepX, 0}, perY{0, stepY};
-        const Step perMajor{pixelsPerMajor, flat ? perX : perY}, perMinor{pixelsPerMinor, flat ? perY : perX};
         TrailPoint* next = trail.Extend(static_cast<std::size_t>(count));
-        Steps(Place{pixel, {x, y}}, perMajor, perMinor, toHalfway, count, [color, &next](Place place) {
-            *place.pixel = color;
-            *next++ = {static_cast<int16_t>(place.at.x), static_cast<int16_t>(place.at.y)};
+        Steps(Point{x, y}, flat ? perX : perY, flat ? perY : perX, toHalfway, count, [&next](Point at) {
+            *next++ = {static_cast<int16_t>(at.x), static_cast<int16_t>(at.y)};
         });
     }
 };
@@ -135,15 +119,17 @@ PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, 
       originY_(originY),
       pen_(pixels.layout.ValueOf(0)) {}
 
+PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox, int originX,
+                         int originY)
+    : PixelCanvas(screen, std::move(clipBox), originX, originY) {
+    trail_ = &trail;
+    trail_->TakePen(pen_);
+}
+
 ClipRect PixelCanvas::ClipBox() { return clipBox_(); }
 
 void PixelCanvas::SetPenColor(uint32_t color) {
     pen_ = pixels_.layout.ValueOf(color);
-    if (trail_) trail_->TakePen(pen_);
-}
-
-void PixelCanvas::Trace(PixelTrail* trail) {
-    trail_ = trail;
     if (trail_) trail_->TakePen(pen_);
 }
 
@@ -167,13 +153,11 @@ inline void PixelCanvas::Touch(int firstX, int firstY, int lastX, int lastY) {
 }
 
 inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, int count) {
+    if (trail_) return walk.Trace(x, y, toHalfway, count, *trail_);
     const std::ptrdiff_t at = y * pixels_.stride + x;
-    const auto write = [&](auto* pixel, auto color) {
-        if (trail_) walk.WriteTraced(pixel, color, x, y, toHalfway, count, *trail_);
-        else walk.Write(pixel, color, toHalfway, count);
-    };
-    if (pixels_.layout.bytes == 2) write(static_cast<uint16_t*>(pixels_.bits) + at, static_cast<uint16_t>(pen_));
-    else write(static_cast<uint32_t*>(pixels_.bits) + at, pen_);
+    if (pixels_.layout.bytes == 2)
+        walk.Write(static_cast<uint16_t*>(pixels_.bits) + at, static_cast<uint16_t>(pen_), toHalfway, count);
+    else walk.Write(static_cast<uint32_t*>(pixels_.bits) + at, pen_, toHalfway, count);
 }
 
 void PixelCanvas::LineTo(int16_t x, int16_t y) {

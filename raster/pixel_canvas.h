@@ -12,6 +12,8 @@ namespace veltra {
 
 // Pixels in memory that a canvas draws on: the first one, the size, the
 // distance from one row to the next in pixels, and how a pixel holds a colour.
+// Pixels that a screen holds, not the memory, have no first one here (bits
+// null), and no stride.
 struct PixelBuffer {
     void* bits;
     int width, height;
@@ -30,6 +32,10 @@ struct TouchedPixels {
 // with the end pixel left out, covering the pixels GDI's lines cover. The
 // pen's colour is made the buffer's pixel once, when it is set, and then only
 // copied.
+//
+// On a screen that holds the pixels itself, a canvas lists on a trail the
+// pixels it would write, for the screen to be given those alone; it writes
+// no memory.
 class PixelCanvas : public DrawingSurface {
 public:
     // The buffer must keep its pixels while the canvas lives; one of no pixels
@@ -39,6 +45,11 @@ public:
     // a buffer that shows its part of a larger desktop. Lines are clipped to the
     // buffer: pixels off it are left out, the others drawn where they lie.
     PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX = 0, int originY = 0);
+    // A canvas on a screen's pixels, of the size and layout of `screen` (whose
+    // bits are null): each pixel it draws goes on `trail`, which must be empty
+    // and outlive the canvas, with the pen taken now and each pen set later.
+    PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox, int originX = 0,
+                int originY = 0);
 
     ClipRect ClipBox() override;
     void SetPenColor(uint32_t color) override;
@@ -49,11 +60,6 @@ public:
     // part of the screen needs showing.
     TouchedPixels TakeTouched();
 
-    // From now on also adds every pixel written to `trail`, with the pen
-    // taken now and each pen set later; none when null. The trail must
-    // outlive the canvas, or be taken back first.
-    void Trace(PixelTrail* trail);
-
 private:
     struct Walk;  // the pixels of one line
 
@@ -61,7 +67,7 @@ private:
     // The part of a line that lies on the buffer, for a line with an end off it.
     void DrawClipped(int fromX, int fromY, int toX, int toY);
     // Writes `count` pixels of a line from (x, y), whose ToHalfway() is
-    // `toHalfway`, in the buffer's pixel size.
+    // `toHalfway`, in the buffer's pixel size, or adds them to the trail.
     void Write(const Walk& walk, int x, int y, int toHalfway, int count);
     // Widens the touched bounds to take in the pixels of a line from one pixel to another.
     void Touch(int firstX, int firstY, int lastX, int lastY);
@@ -70,7 +76,7 @@ private:
     std::function<ClipRect()> clipBox_;
     int originX_, originY_;
     uint32_t pen_;  // the pen's colour as a pixel of the buffer
-    PixelTrail* trail_ = nullptr;
+    PixelTrail* trail_ = nullptr;  // where the pixels go on a screen's canvas
     int x_ = 0, y_ = 0;  // where the next line starts, on the buffer
     // Each line's pixels widen these by min and max.
     TouchedPixels touched_{INT_MAX, INT_MAX, INT_MIN, INT_MIN};

@@ -337,8 +337,9 @@ TEST(PixelCanvas, EachFrameLeavesOnlyItsOwnEdgesOnBlack) {
 }
 
 // A screen given only a frame's trail, pen after pen, must come to show what
-// the buffer holds: the trail has every pixel written, in its own pen and in
-// the order written, those of lines clipped at the buffer's sides too.
+// a buffer drawn on the same way holds: the trail has every pixel drawn, in
+// its own pen and in the order drawn, those of lines clipped at the screen's
+// sides too.
 TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
     for (const PixelLayout& layout : kPixelSizes) {
         // A part of the desktop that the solid's lines run off on every side.
@@ -355,11 +356,14 @@ TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
         s.Interval = s.ColorCount = 2;
         PixelTrail trail;
         for (int frame = 1; frame <= 200; ++frame) {
+            AnimationState drawn = s;
             PixelCanvas canvas(pixels.Buffer(), [&] { return desktop; }, 50, 50);
+            AdvanceColorCycle(drawn);
+            StepFrame(drawn, canvas);
             trail.Clear();
-            canvas.Trace(&trail);
+            PixelCanvas traced(trail, {nullptr, 300, 150, 0, layout}, [&] { return desktop; }, 50, 50);
             AdvanceColorCycle(s);
-            StepFrame(s, canvas);
+            StepFrame(s, traced);
 
             auto point = trail.Points().begin();
             for (const PixelTrail::Pen& pen : trail.Pens())

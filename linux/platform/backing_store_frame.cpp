@@ -14,11 +14,8 @@ QRect ToLogicalPixels(const QRect& device, qreal ratio) {
 }  // namespace
 
 BackingStoreFrame::BackingStoreFrame(QWidget& window, const QRegion& begun,
-                                     std::function<ClipRect()> clipBox, QPoint origin,
-                                     X11FramePut* straight)
-    : window_(window), straight_(straight), canvas_(BeginPaint(begun), std::move(clipBox), origin) {
-    if (straight_) canvas_.Trace(&straight_->StartTrail());
-}
+                                     std::function<ClipRect()> clipBox, QPoint origin)
+    : window_(window), canvas_(BeginPaint(begun), std::move(clipBox), origin) {}
 
 QImage& BackingStoreFrame::BeginPaint(const QRegion& begun) {
     QBackingStore* store = window_.backingStore();
@@ -37,9 +34,8 @@ QImage& BackingStoreFrame::BeginPaint(const QRegion& begun) {
 BackingStoreFrame::~BackingStoreFrame() {
     QBackingStore* store = window_.backingStore();
     const QRect touched = canvas_.TakeTouchedRect();
-    if (straight_) straight_->PutTrail();
     store->endPaint();
-    if (!straight_ && !touched.isEmpty())
+    if (!touched.isEmpty())
         store->flush(ToLogicalPixels(touched, window_.devicePixelRatioF()), window_.windowHandle());
 }
 

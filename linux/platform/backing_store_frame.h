@@ -8,16 +8,13 @@
 
 #include "drawing_surface.h"
 #include "image_canvas.h"
-#include "x11_frame_put.h"
 
 namespace veltra {
 
 // One frame drawn straight into a window's own backing store, outside any paint
 // event: the canvas writes into the store's pixels (in device pixels, with the
-// canvas's `origin`) from construction on, and what it wrote is shown on the
-// screen when the frame is destroyed, and nothing else: the very pixels it
-// wrote through `straight` when there is one (X11FramePut), else the rectangle
-// it touched by Qt's flush.
+// canvas's `origin`) from construction on, and the rectangle it touched is
+// flushed to the screen when the frame is destroyed, and nothing else.
 //
 // `begun` is the region the paint is begun on, where a frame is to draw. Qt's
 // Wayland backing store, whose pixels have an alpha channel, clears that region
@@ -26,7 +23,7 @@ namespace veltra {
 class BackingStoreFrame {
 public:
     BackingStoreFrame(QWidget& window, const QRegion& begun, std::function<ClipRect()> clipBox,
-                      QPoint origin = {}, X11FramePut* straight = nullptr);
+                      QPoint origin = {});
     ~BackingStoreFrame();
     BackingStoreFrame(const BackingStoreFrame&) = delete;
     BackingStoreFrame& operator=(const BackingStoreFrame&) = delete;
@@ -43,7 +40,6 @@ private:
     QImage& BeginPaint(const QRegion& begun);
 
     QWidget& window_;
-    X11FramePut* straight_;
     bool undrawable_ = false;
     // Where Qt keeps the pixels elsewhere than in an image, or in one the canvas
     // cannot write, the frame draws here, on nothing.

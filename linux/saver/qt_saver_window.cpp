@@ -39,7 +39,10 @@ void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
 }
 
 void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
-    BackingStoreFrame frame(*this, rect(), [this] { return ClipBox(); }, {}, framePut_.get());
+    if (!reach_) reach_ = FindReach();
+    const auto clipBox = [clip = reach_->clip] { return clip; };
+    if (framePut_) return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), clipBox, draw);
+    BackingStoreFrame frame(*this, rect(), clipBox);
     // An image of a kind the canvas does not know is never written as if it were another.
     if (frame.Undrawable()) EndUndrawable();
     draw(frame.Canvas());
@@ -50,6 +53,16 @@ void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& dra
         if (const auto layout = PixelLayoutOf(frame.Pixels().format()))
             framePut_ = X11FramePut::For(*windowHandle(), *layout);
     }
+}
+
+bool QtSaverWindow::event(QEvent* event) {
+    // A frame's reach changes only with the window's size, its showing, and
+    // the screen it is on, whose pixels may be of another size; asked of Qt on
+    // every frame, it would cost more than the frame's own lines.
+    const QEvent::Type type = event->type();
+    if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide || type == QEvent::ScreenChangeInternal)
+        reach_.reset();
+    return QWidget::event(event);
 }
 
 void QtSaverWindow::paintEvent(QPaintEvent* event) {
@@ -87,11 +100,13 @@ bool QtSaverWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-ClipRect QtSaverWindow::ClipBox() const {
-    const QRect visible = ToDevicePixels(rect() & visibleRegion().boundingRect(), devicePixelRatioF());
-    return {static_cast<int16_t>(visible.left()), static_cast<int16_t>(visible.top()),
-            static_cast<int16_t>(visible.left() + visible.width()),
-            static_cast<int16_t>(visible.top() + visible.height())};
+QtSaverWindow::Reach QtSaverWindow::FindReach() const {
+    const qreal ratio = devicePixelRatioF();
+    const QRect visible = ToDevicePixels(rect() & visibleRegion().boundingRect(), ratio);
+    return {size() * ratio,
+            {static_cast<int16_t>(visible.left()), static_cast<int16_t>(visible.top()),
+             static_cast<int16_t>(visible.left() + visible.width()),
+             static_cast<int16_t>(visible.top() + visible.height())}};
 }
 
 }  // namespace veltra

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 #include "application.h"
 #include "main_form.h"
@@ -18,8 +19,9 @@ namespace veltra {
 //
 // The pixels are Qt's backing store for the window, the one copy there is: a
 // frame is drawn straight into it and only the rectangle the frame touched is
-// flushed to the screen. A paint that the window system asks for (first show,
-// resize, expose) blackens what it asks for.
+// flushed to the screen. On X11, from the second frame on, the X server holds
+// them: a frame's pixels go to it alone (X11FramePut). A paint that the window
+// system asks for (first show, resize, expose) blackens what it asks for.
 // The window built on it runs the form's FormDestroy in its own destructor,
 // while the host calls that it makes are still its own.
 class QtSaverWindow : public QWidget, protected SaverWindowHost {
@@ -30,10 +32,12 @@ public:
     void AppIdle(Application&, bool& done) { form_.AppIdle(done); }
 
     const AnimationState& State() const { return form_.State(); }
-    // What the window's pixels hold now.
+    // What the backing store's pixels hold now: the window's, where they are
+    // not the X server's.
     QImage Image() const;
 
 protected:
+    bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
     void showEvent(QShowEvent* event) override;
     // Watches the window's own expose events; see the definition.
@@ -49,12 +53,19 @@ private:
     // Says in one line that the display's pixels are none the canvas can
     // write, and ends the program with exit code 1.
     void EndUndrawable();
-    // The part of the window that drawing can reach, in device pixels.
-    ClipRect ClipBox() const;
+    // What a frame can reach: the window's size, and the part of it that
+    // drawing can reach, in device pixels.
+    struct Reach {
+        QSize size;
+        ClipRect clip;
+    };
+    Reach FindReach() const;
 
     Application& application_;
     TMainForm form_;
     bool framesDrawn_ = false;
+    // The reach found for the last frame, until the window's size or screen changes.
+    std::optional<Reach> reach_;
     // Where a frame's pixels go to the X server straight, not through Qt's flush.
     std::unique_ptr<X11FramePut> framePut_;
     bool framePutTried_ = false;

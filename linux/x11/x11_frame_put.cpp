@@ -3,7 +3,9 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstddef>
+#include <utility>
 
+#include "pixel_canvas.h"
 #include "x11_connection.h"
 
 namespace veltra {
@@ -45,38 +47,46 @@ std::unique_ptr<X11FramePut> X11FramePut::For(const QWindow& window, const Pixel
     if (!connection) return nullptr;
     const auto id = static_cast<xcb_window_t>(window.winId());
     if (!HoldsLayout(connection, id, layout)) return nullptr;
-    return std::unique_ptr<X11FramePut>(new X11FramePut(connection, id));
+    return std::unique_ptr<X11FramePut>(new X11FramePut(connection, id, layout));
 }
 
-X11FramePut::X11FramePut(xcb_connection_t* connection, xcb_window_t window)
-    : connection_(connection), window_(window), gc_(xcb_generate_id(connection)) {
-    const uint32_t values[] = {foreground_, 0};  // and no exposure events, which points never cause
-    xcb_create_gc(connection_, gc_, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+X11FramePut::X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout)
+    : connection_(connection), window_(window), layout_(layout) {
     // As many points in one request as its largest size holds, after the request's own 12 bytes.
     pointsPerRequest_ = (std::size_t{xcb_get_maximum_request_length(connection_)} * 4 - 12) / sizeof(xcb_point_t);
 }
 
 X11FramePut::~X11FramePut() {
-    xcb_free_gc(connection_, gc_);
+    for (const PenContext& pen : pens_) xcb_free_gc(connection_, pen.context);
     xcb_flush(connection_);
 }
 
-PixelTrail& X11FramePut::StartTrail() {
+void X11FramePut::DrawFrame(int width, int height, std::function<ClipRect()> clipBox,
+                            const std::function<void(DrawingSurface&)>& draw) {
     trail_.Clear();
-    return trail_;
+    PixelCanvas canvas(trail_, {nullptr, width, height, 0, layout_}, std::move(clipBox));
+    draw(canvas);
+    PutTrail();
+}
+
+xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
+    for (const PenContext& pen : pens_)
+        if (pen.pixel == pixel) return pen.context;
+    const xcb_gcontext_t context = xcb_generate_id(connection_);
+    const uint32_t values[] = {pixel, 0};  // and no exposure events, which points never cause
+    xcb_create_gc(connection_, context, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+    pens_.push_back({pixel, context});
+    return context;
 }
 
 void X11FramePut::PutTrail() {
     const auto* point = reinterpret_cast<const xcb_point_t*>(trail_.Points().data());
     for (const PixelTrail::Pen& pen : trail_.Pens()) {
         if (pen.points == 0) continue;
-        if (pen.pixel != foreground_) {
-            foreground_ = pen.pixel;
-            xcb_change_gc(connection_, gc_, XCB_GC_FOREGROUND, &foreground_);
-        }
+        const xcb_gcontext_t context = ContextFor(pen.pixel);
         for (std::size_t sent = 0; sent < pen.points;) {
             const std::size_t count = std::min(pointsPerRequest_, pen.points - sent);
-            xcb_poly_point(connection_, XCB_COORD_MODE_ORIGIN, window_, gc_, static_cast<uint32_t>(count),
+            xcb_poly_point(connection_, XCB_COORD_MODE_ORIGIN, window_, context, static_cast<uint32_t>(count),
                            point + sent);
             sent += count;
         }

@@ -3,8 +3,11 @@
 #include <xcb/xcb.h>
 
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
+#include "drawing_surface.h"
 #include "pixel_layout.h"
 #include "pixel_trail.h"
 
@@ -12,18 +15,20 @@ class QWindow;
 
 namespace veltra {
 
-// Shows a frame's pixels straight through the X connection that Qt opened:
-// exactly the pixels the frame wrote, as points in the pens they were written
-// with, pen after pen, and a flush, with no reply and no event to wait for. A
-// frame of the solid writes some 2,700 pixels, where the rectangle around
-// them holds ten times as many; and Qt's own backing-store flush of that
-// rectangle goes through MIT-SHM, after which the next paint over it waits
-// for the server with a round trip, whose reply wakes Qt's X reader thread and
-// then the main thread on every frame. Qt keeps the window, its input and its
-// paints, which its flush shows.
+// Draws frames straight on an X window, through the X connection that Qt
+// opened: the canvas writes no memory but lists the pixels it draws, and
+// exactly those go to the server as points, in the pens they were drawn with,
+// pen after pen, and a flush, with no reply and no event to wait for. The X
+// server holds the window's pixels, as it does for a program that draws with
+// its lines. A frame of the solid draws some 2,700 pixels, where the rectangle
+// around them holds ten times as many; and Qt's own backing-store flush of
+// that rectangle goes through MIT-SHM, after which the next paint over it
+// waits for the server with a round trip, whose reply wakes Qt's X reader
+// thread and then the main thread on every frame. Qt keeps the window, its
+// input and its paints, which its flush shows.
 class X11FramePut {
 public:
-    // For the X window of `window`, whose pixels are held in `layout`: when Qt
+    // For the X window of `window`, whose pixels Qt holds in `layout`: when Qt
     // draws on X11, and the window's visual takes those pixels as they are.
     // Null otherwise, where Qt's own flush must show them.
     static std::unique_ptr<X11FramePut> For(const QWindow& window, const PixelLayout& layout);
@@ -32,18 +37,29 @@ public:
     X11FramePut(const X11FramePut&) = delete;
     X11FramePut& operator=(const X11FramePut&) = delete;
 
-    // The trail for the next frame's canvas to write (PixelCanvas::Trace), empty.
-    PixelTrail& StartTrail();
-    // Shows every pixel of that trail at its place in the window, in its pen.
-    void PutTrail();
+    // Draws a frame by `draw` on the window, `width` × `height` device pixels,
+    // and shows it.
+    void DrawFrame(int width, int height, std::function<ClipRect()> clipBox,
+                   const std::function<void(DrawingSurface&)>& draw);
 
 private:
-    X11FramePut(xcb_connection_t* connection, xcb_window_t window);
+    X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout);
+
+    // Shows every pixel of the trail at its place in the window, in its pen.
+    void PutTrail();
+    // The graphics context that draws in `pixel`, made the first time it is
+    // asked for: a frame's pens then cost no request of their own.
+    xcb_gcontext_t ContextFor(uint32_t pixel);
+
+    struct PenContext {
+        uint32_t pixel;
+        xcb_gcontext_t context;
+    };
 
     xcb_connection_t* connection_;
     xcb_window_t window_;
-    xcb_gcontext_t gc_;
-    uint32_t foreground_ = 0;  // the pixel that the GC's points are drawn in
+    PixelLayout layout_;
+    std::vector<PenContext> pens_;  // one for each pixel drawn in, of the few a saver has
     std::size_t pointsPerRequest_;
     PixelTrail trail_;
 };

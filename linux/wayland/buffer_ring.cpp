@@ -16,7 +16,7 @@ BufferRing::BufferRing(std::vector<PixelBuffer> buffers)
     : buffers_(std::move(buffers)), lacking_(buffers_.size()), held_(buffers_.size(), false) {}
 
 std::optional<int> BufferRing::Next() {
-    if (shown_ && !held_[*shown_]) return shown_;
+    if (latest_ && !held_[*latest_]) return latest_;
     for (int buffer = 0; buffer < static_cast<int>(buffers_.size()); ++buffer) {
         if (held_[buffer]) continue;
         CatchUp(buffer);
@@ -27,7 +27,7 @@ std::optional<int> BufferRing::Next() {
 
 void BufferRing::CatchUp(int buffer) {
     if (lacking_[buffer].isEmpty()) return;
-    const PixelBuffer& from = buffers_[*shown_];
+    const PixelBuffer& from = buffers_[*latest_];
     const PixelBuffer& to = buffers_[buffer];
     for (const QRect& rect : lacking_[buffer]) {
         const size_t rowBytes = static_cast<size_t>(rect.width()) * to.layout.bytes;
@@ -37,12 +37,11 @@ void BufferRing::CatchUp(int buffer) {
     lacking_[buffer] = QRegion();
 }
 
-void BufferRing::Shown(int buffer, const QRect& touched) {
+void BufferRing::Written(int buffer, const QRect& touched) {
     const QRect onBuffer = touched & QRect(0, 0, buffers_[buffer].width, buffers_[buffer].height);
     for (int other = 0; other < static_cast<int>(buffers_.size()); ++other)
         if (other != buffer) lacking_[other] += onBuffer;
-    held_[buffer] = true;
-    shown_ = buffer;
+    latest_ = buffer;
 }
 
 }  // namespace veltra

@@ -11,37 +11,42 @@ namespace veltra {
 
 // Buffers of one window's pixels that take turns on the screen: a frame is
 // written into a buffer that the compositor does not hold, which then becomes
-// the one shown, while the compositor may keep reading the one shown before.
+// the latest, to be shown, while the compositor may keep reading the one
+// shown before.
 //
-// Every buffer keeps what it lacks of the shown pixels: the rectangles of the
-// frames written into the others since it was last shown. Before it takes the
-// next frame only those are copied into it from the shown buffer, never the
-// whole window, so that a frame costs what it touches.
+// Every buffer keeps what it lacks of the latest pixels: the rectangles of
+// the frames written into the others since it was last written. Before it
+// takes the next frame only those are copied into it from the latest buffer,
+// never the whole window, so that a frame costs what it touches.
 class BufferRing {
 public:
     // `buffers` are of one size and layout, and all hold the same pixels.
     explicit BufferRing(std::vector<PixelBuffer> buffers);
 
-    // The buffer for the next frame, holding every pixel that the shown one
-    // holds; none while the compositor holds every buffer. The buffer shown,
-    // once the compositor has let it go, is written again as it stands.
+    // The buffer for the next frame, holding every pixel of the latest one;
+    // none while the compositor holds every buffer. The latest, while the
+    // compositor does not hold it, is written again as it stands.
     std::optional<int> Next();
-    // The frame written into `buffer` touched `touched` and is shown: the
-    // compositor holds the buffer until Released, and the others lack those pixels.
-    void Shown(int buffer, const QRect& touched);
+    // The frame written into `buffer` touched `touched`: the buffer is the
+    // latest, and the others lack those pixels.
+    void Written(int buffer, const QRect& touched);
+    // The latest buffer is attached to the surface: the compositor holds it
+    // until Released.
+    void Shown() { held_[*latest_] = true; }
+    std::optional<int> Latest() const { return latest_; }
     // The compositor no longer reads `buffer`.
     void Released(int buffer) { held_[buffer] = false; }
 
     const PixelBuffer& Pixels(int buffer) const { return buffers_[buffer]; }
 
 private:
-    // Copies into `buffer` what it lacks of the shown one.
+    // Copies into `buffer` what it lacks of the latest one.
     void CatchUp(int buffer);
 
     std::vector<PixelBuffer> buffers_;
     std::vector<QRegion> lacking_;
     std::vector<bool> held_;
-    std::optional<int> shown_;
+    std::optional<int> latest_;  // the buffer of the last frame written
 };
 
 }  // namespace veltra

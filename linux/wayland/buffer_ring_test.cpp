@@ -27,13 +27,13 @@ void Fill(std::vector<uint32_t>& pixels, const QRect& rect, uint32_t value) {
 }
 
 // Frames of random rectangles, each written into the buffer that Next gives and
-// shown, while the compositor lets buffers go at random: the buffer each frame
-// is given holds, before the frame, every pixel that the screen shows, and
-// whatever the frames write, the one shown last holds the pixels of all of them.
-TEST(BufferRingTest, EveryBufferGivenHoldsWhatTheScreenShows) {
+// shown after one frame or several, while the compositor lets buffers go at
+// random: the buffer each frame is given holds, before the frame, every pixel
+// of the frames before, and the latest one holds the pixels of all of them.
+TEST(BufferRingTest, EveryBufferGivenHoldsEveryFrameWrittenBefore) {
     for (const int count : {2, 3}) {
         Ring buffers(count);
-        std::vector<uint32_t> screen(kWidth * kHeight);
+        std::vector<uint32_t> written(kWidth * kHeight);
         std::mt19937 random(count);
         std::optional<int> shown;
         for (uint32_t frame = 1; frame <= 300; ++frame) {
@@ -48,28 +48,35 @@ TEST(BufferRingTest, EveryBufferGivenHoldsWhatTheScreenShows) {
                 next = buffers.ring->Next();
             }
             ASSERT_TRUE(next) << "frame " << frame;
-            ASSERT_EQ(buffers.pixels[*next], screen) << count << " buffers, frame " << frame;
+            ASSERT_EQ(buffers.pixels[*next], written) << count << " buffers, frame " << frame;
 
             const int left = random() % kWidth, top = random() % kHeight;
             const QRect touched(left, top, 1 + random() % (kWidth - left), 1 + random() % (kHeight - top));
             Fill(buffers.pixels[*next], touched, frame);
-            Fill(screen, touched, frame);
-            buffers.ring->Shown(*next, touched);
-            shown = next;
+            Fill(written, touched, frame);
+            buffers.ring->Written(*next, touched);
+            if (random() % 2 == 0) {
+                buffers.ring->Shown();
+                shown = next;
+            }
         }
-        EXPECT_EQ(buffers.pixels[*shown], screen);
+        EXPECT_EQ(buffers.pixels[*buffers.ring->Latest()], written);
     }
 }
 
-// The buffer shown, once the compositor has let it go, takes the next frame as
-// it stands; while the compositor holds every buffer there is none to write.
+// The latest buffer takes the next frame as it stands while it is not shown,
+// and once the compositor has let it go; while the compositor holds every
+// buffer there is none to write.
 TEST(BufferRingTest, ReleasedShownBufferIsReusedAndHeldBuffersAreNotGiven) {
     Ring buffers(2);
     BufferRing& ring = *buffers.ring;
     ASSERT_EQ(ring.Next(), 0);
-    ring.Shown(0, {0, 0, 5, 5});
+    ring.Written(0, {0, 0, 5, 5});
+    EXPECT_EQ(ring.Next(), 0);
+    ring.Shown();
     ASSERT_EQ(ring.Next(), 1);
-    ring.Shown(1, {10, 10, 5, 5});
+    ring.Written(1, {10, 10, 5, 5});
+    ring.Shown();
     EXPECT_EQ(ring.Next(), std::nullopt);
 
     ring.Released(0);

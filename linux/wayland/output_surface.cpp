@@ -59,14 +59,21 @@ PixelBuffer OutputSurface::BeginFrame() {
     return buffers_.Pixels(*frame_);
 }
 
-void OutputSurface::EndFrame(const QRect& touched) {
-    if (!frame_ || touched.isEmpty()) return;
-    wl_surface_attach(surface_, buffers_.Buffer(*frame_), 0, 0);
-    wl_surface_damage_buffer(surface_, touched.x(), touched.y(), touched.width(), touched.height());
-    wl_surface_commit(surface_);
-    buffers_.Shown(*frame_, touched);
+void OutputSurface::EndFrame(const QRect& touched, bool show) {
+    if (frame_ && !touched.isEmpty()) {
+        buffers_.Written(*frame_, touched);
+        unshown_ |= touched;
+    }
     frame_.reset();
+    if (show && !unshown_.isEmpty()) Commit();
+}
+
+void OutputSurface::Commit() {
+    wl_surface_attach(surface_, buffers_.Show(), 0, 0);
+    wl_surface_damage_buffer(surface_, unshown_.x(), unshown_.y(), unshown_.width(), unshown_.height());
+    wl_surface_commit(surface_);
     globals_.Flush();
+    unshown_ = QRect();
 }
 
 void OutputSurface::FillBlack(const QRect& rect) {
@@ -77,7 +84,7 @@ void OutputSurface::FillBlack(const QRect& rect) {
         auto* row = static_cast<uint32_t*>(pixels.bits) + y * pixels.stride;
         std::fill(row + filled.left(), row + filled.right() + 1, black);
     }
-    EndFrame(filled);
+    EndFrame(filled, true);
 }
 
 }  // namespace veltra

@@ -23,7 +23,9 @@ namespace veltra {
 // to the saver's input rules.
 //
 // A frame is written into one of the surface's own buffers (ShmBuffers), and
-// only the rectangle it touched is damaged and committed.
+// what it touched is damaged and committed when the frame is to be shown;
+// frames not shown go into the same buffer and are committed with the next
+// one that is.
 class OutputSurface {
 public:
     // Over `window`, a surface that Qt shows, of `size` device pixels at
@@ -41,19 +43,23 @@ public:
     // shows; a buffer of no pixels, written by no canvas, where the compositor
     // holds every buffer and the connection is lost.
     PixelBuffer BeginFrame();
-    // Shows the frame begun last, which touched `touched` (device pixels).
-    void EndFrame(const QRect& touched);
-    // A frame that turns `rect` black.
+    // Ends the frame begun last, which touched `touched` (device pixels),
+    // and shows it with the frames before it that are not yet shown, or not.
+    void EndFrame(const QRect& touched, bool show);
+    // A frame that turns `rect` black, committed at once.
     void FillBlack(const QRect& rect);
 
 private:
     OutputSurface(SurfaceGlobals& globals, wl_surface& window, QSize size, int scale);
+    // Attaches the latest buffer and commits what is not yet shown.
+    void Commit();
 
     SurfaceGlobals& globals_;
     ShmBuffers buffers_;
     wl_surface* surface_;
     wl_subsurface* subsurface_;
     std::optional<int> frame_;  // the buffer of the frame begun
+    QRect unshown_;             // around what frames wrote since the last commit
 };
 
 }  // namespace veltra

@@ -14,6 +14,7 @@
 
 namespace veltra {
 
+
 OutputWindow::OutputWindow(QScreen& screen, QPoint origin, Listener& listener, SurfaceGlobals* globals)
     : screen_(&screen), origin_(origin), listener_(listener), globals_(globals) {
     setWindowTitle(QStringLiteral("MainForm"));

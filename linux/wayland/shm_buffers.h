@@ -31,9 +31,13 @@ public:
     // compositor holds them all.
     std::optional<int> Next() { return ring_->Next(); }
     const PixelBuffer& Pixels(int buffer) const { return ring_->Pixels(buffer); }
-    wl_buffer* Buffer(int buffer) const { return buffers_[buffer]; }
-    // The frame in `buffer`, which touched `touched`, is attached to the surface.
-    void Shown(int buffer, const QRect& touched) { ring_->Shown(buffer, touched); }
+    void Written(int buffer, const QRect& touched) { ring_->Written(buffer, touched); }
+    // The latest buffer, to be attached to the surface: held from now on
+    // until the compositor lets it go.
+    wl_buffer* Show() {
+        ring_->Shown();
+        return buffers_[*ring_->Latest()];
+    }
 
 private:
     static void Released(void* data, wl_buffer* buffer);

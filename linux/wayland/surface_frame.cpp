@@ -4,13 +4,14 @@
 
 namespace veltra {
 
-SurfaceFrame::SurfaceFrame(OutputSurface& surface, std::function<ClipRect()> clipBox, QPoint origin)
-    : surface_(surface), canvas_(surface.BeginFrame(), std::move(clipBox), origin.x(), origin.y()) {}
+SurfaceFrame::SurfaceFrame(OutputSurface& surface, std::function<ClipRect()> clipBox, QPoint origin, bool show)
+    : surface_(surface), show_(show), canvas_(surface.BeginFrame(), std::move(clipBox), origin.x(), origin.y()) {}
 
 SurfaceFrame::~SurfaceFrame() {
     const TouchedPixels touched = canvas_.TakeTouched();
-    if (!touched.None())
-        surface_.EndFrame(QRect(QPoint(touched.left, touched.top), QPoint(touched.right, touched.bottom)));
+    surface_.EndFrame(touched.None() ? QRect()
+                                     : QRect(QPoint(touched.left, touched.top), QPoint(touched.right, touched.bottom)),
+                      show_);
 }
 
 }  // namespace veltra

@@ -15,6 +15,15 @@ QRect DeviceRectOf(const QScreen& screen) {
     return ScreenShape{screen.geometry(), screen.devicePixelRatio()}.DeviceRect();
 }
 
+// How long the fastest of the outputs shows each picture, at most a sixtieth
+// of a second (what Qt reports of an output whose rate it does not know).
+ShowPace::Clock::duration FastestRefresh(const std::vector<std::unique_ptr<OutputWindow>>& windows) {
+    qreal hertz = 60;
+    for (const auto& window : windows)
+        if (window->Screen()) hertz = std::max(hertz, window->Screen()->refreshRate());
+    return std::chrono::duration_cast<ShowPace::Clock::duration>(std::chrono::duration<qreal>(1 / hertz));
+}
+
 }  // namespace
 
 WaylandMainForm::WaylandMainForm(Application& application, TickSource& ticks)
@@ -75,10 +84,11 @@ void WaylandMainForm::DrawOnCanvas(const std::function<void(DrawingSurface&)>& d
     std::vector<std::unique_ptr<SurfaceFrame>> surfaceFrames;
     std::vector<std::unique_ptr<BackingStoreFrame>> storeFrames;
     std::vector<DrawingSurface*> parts;
+    const bool show = showPace_.ShowAt(ShowPace::Clock::now(), FastestRefresh(windows_));
     for (const auto& window : windows_) {
         if (!window->Shown()) continue;
         if (OutputSurface* surface = window->Surface()) {
-            surfaceFrames.push_back(std::make_unique<SurfaceFrame>(*surface, clipBox, window->Origin()));
+            surfaceFrames.push_back(std::make_unique<SurfaceFrame>(*surface, clipBox, window->Origin(), show));
             parts.push_back(&surfaceFrames.back()->Canvas());
         } else {
             storeFrames.push_back(std::make_unique<BackingStoreFrame>(*window, QRegion(), clipBox, window->Origin()));

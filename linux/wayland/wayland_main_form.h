@@ -9,6 +9,7 @@
 #include "main_form.h"
 #include "output_window.h"
 #include "screen_shape.h"
+#include "show_pace.h"
 #include "surface_globals.h"
 #include "tick_count.h"
 
@@ -63,6 +64,7 @@ private:
     // The compositor's globals for the output windows' own surfaces, made
     // before the windows and gone after them; none where it offers none.
     std::unique_ptr<SurfaceGlobals> surfaceGlobals_ = SurfaceGlobals::OfQtConnection();
+    ShowPace showPace_;
     std::vector<std::unique_ptr<OutputWindow>> windows_;
     DesktopWatch outputsWatch_{[this] { FollowOutputs(); }};
 };

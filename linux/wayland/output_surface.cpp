@@ -36,7 +36,8 @@ OutputSurface::OutputSurface(SurfaceGlobals& globals, wl_surface& window, QSize 
     wl_region* input = wl_compositor_create_region(globals.Compositor());
     wl_surface_set_input_region(surface_, input);
     wl_region_destroy(input);
-    // Every pixel opaque, so that the compositor draws nothing below it.
+    // Every pixel opaque, so that a compositor that leaves out what is covered
+    // draws nothing of the window below (sway 1.7 draws it all the same).
     wl_region* opaque = wl_compositor_create_region(globals.Compositor());
     wl_region_add(opaque, 0, 0, size.width() / scale, size.height() / scale);
     wl_surface_set_opaque_region(surface_, opaque);

@@ -3,15 +3,9 @@
 #include <QBackingStore>
 #include <utility>
 
+#include "device_pixels.h"
+
 namespace veltra {
-
-namespace {
-
-QRect ToLogicalPixels(const QRect& device, qreal ratio) {
-    return QRectF(QPointF(device.topLeft()) / ratio, QSizeF(device.size()) / ratio).toAlignedRect();
-}
-
-}  // namespace
 
 BackingStoreFrame::BackingStoreFrame(QWidget& window, const QRegion& begun,
                                      std::function<ClipRect()> clipBox, QPoint origin)

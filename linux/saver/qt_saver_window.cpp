@@ -9,17 +9,10 @@
 #include <cstdio>
 
 #include "backing_store_frame.h"
+#include "device_pixels.h"
 #include "image_pixels.h"
 
 namespace veltra {
-
-namespace {
-
-QRect ToDevicePixels(const QRect& logical, qreal ratio) {
-    return QRectF(QPointF(logical.topLeft()) * ratio, QSizeF(logical.size()) * ratio).toAlignedRect();
-}
-
-}  // namespace
 
 QtSaverWindow::QtSaverWindow(Application& application, TickSource& ticks)
     : application_(application), form_(*this, ticks) {

@@ -9,11 +9,11 @@
 #include <qpa/qplatformnativeinterface.h>
 #include <utility>
 
+#include "device_pixels.h"
 #include "main_icon.h"
 #include "mouse_button.h"
 
 namespace veltra {
-
 
 OutputWindow::OutputWindow(QScreen& screen, QPoint origin, Listener& listener, SurfaceGlobals* globals)
     : screen_(&screen), origin_(origin), listener_(listener), globals_(globals) {
@@ -41,9 +41,7 @@ void OutputWindow::ShowOnOutput() {
 void OutputWindow::paintEvent(QPaintEvent* event) {
     QPainter canvas(this);
     canvas.fillRect(event->rect(), Qt::black);
-    const qreal ratio = devicePixelRatioF();
-    PaintSurfaceBlack(QRectF(QPointF(event->rect().topLeft()) * ratio, QSizeF(event->rect().size()) * ratio)
-                          .toAlignedRect());
+    PaintSurfaceBlack(ToDevicePixels(event->rect(), devicePixelRatioF()));
 }
 
 void OutputWindow::PaintSurfaceBlack(const QRect& rect) {

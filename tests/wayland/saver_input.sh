@@ -35,8 +35,18 @@ wait_until "the saver did not start" saver_shown
 type_key x
 expect_exit 0 "after a key"
 
+# A hand goes on moving. The second output's window takes movements once it
+# stands full screen there, which can be a second or two after the first
+# window shows: one movement made before then is lost, as is any movement of
+# a window that the compositor is still placing under the pointer.
+nudge_second_output() {
+    NUDGES=$((NUDGES + 1))
+    pointer to $((1900 + NUDGES % 2)) 360
+    veltra_ended
+}
 start_veltra /S
 wait_until "the saver did not start" saver_shown
 sleep 1.2
-pointer to 1900 360
+NUDGES=0
+wait_until "veltra still runs after late movements onto the second output" nudge_second_output
 expect_exit 0 "after a late movement onto the second output"

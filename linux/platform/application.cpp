@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "error_box.h"
+#include "wake_noting_dispatcher.h"
 
 namespace veltra {
 
@@ -31,6 +32,17 @@ void Application::Adopt(std::unique_ptr<QWidget> form) {
     forms_.push_back(std::move(form));
 }
 
+namespace {
+
+// Whether a pass over the pending events may find any: always, unless the
+// dispatcher notes what arrives.
+bool PassMayFindWork() {
+    const WakeNotingDispatcher* dispatcher = WakeNotingDispatcher::Installed();
+    return !dispatcher || dispatcher->MayHaveWork();
+}
+
+}  // namespace
+
 bool Application::Ended() const {
     // Qt's quit-on-last-window-closed belongs to its own loop; ours ends when
     // the main form has been closed, which hides it.
@@ -42,7 +54,7 @@ int Application::Run() {
     while (!Ended()) {
         // Input, paints and closes are handled here, between two idle calls,
         // never during one.
-        QGuiApplication::processEvents();
+        if (PassMayFindWork()) QGuiApplication::processEvents();
         if (Ended()) break;
         bool done = true;
         if (onIdle_) RunGuarded([&] { onIdle_(*this, done); });

@@ -32,17 +32,6 @@ void Application::Adopt(std::unique_ptr<QWidget> form) {
     forms_.push_back(std::move(form));
 }
 
-namespace {
-
-// Whether a pass over the pending events may find any: always, unless the
-// dispatcher notes what arrives.
-bool PassMayFindWork() {
-    const WakeNotingDispatcher* dispatcher = WakeNotingDispatcher::Installed();
-    return !dispatcher || dispatcher->MayHaveWork();
-}
-
-}  // namespace
-
 bool Application::Ended() const {
     // Qt's quit-on-last-window-closed belongs to its own loop; ours ends when
     // the main form has been closed, which hides it.
@@ -51,10 +40,12 @@ bool Application::Ended() const {
 
 int Application::Run() {
     if (mainForm_) mainForm_->show();
+    // Where the dispatcher notes what arrives, a pass is made only when something may have.
+    const WakeNotingDispatcher* noting = WakeNotingDispatcher::Installed();
     while (!Ended()) {
         // Input, paints and closes are handled here, between two idle calls,
         // never during one.
-        if (PassMayFindWork()) QGuiApplication::processEvents();
+        if (!noting || noting->MayHaveWork()) QGuiApplication::processEvents();
         if (Ended()) break;
         bool done = true;
         if (onIdle_) RunGuarded([&] { onIdle_(*this, done); });

@@ -18,7 +18,9 @@ namespace veltra {
 // passed on as it stands.
 class WakeNotingDispatcher final : public QAbstractEventDispatcher {
 public:
-    static constexpr std::chrono::milliseconds kLongestSkip{100};
+    // What another library's source (a theme's settings, say) may wait at most;
+    // at 100 frames a second, a pass every 25 frames costs next to nothing.
+    static constexpr std::chrono::milliseconds kLongestSkip{250};
 
     // Makes one the main thread's dispatcher; must run before Qt's application
     // object exists, which then takes it as its own.

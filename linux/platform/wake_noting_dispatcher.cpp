@@ -32,12 +32,10 @@ bool WakeNotingDispatcher::MayHaveWork() const {
 }
 
 bool WakeNotingDispatcher::processEvents(QEventLoop::ProcessEventsFlags flags) {
-    // Taken down first, so that whatever arrives during the pass is noted for the next.
+    // Taken down first, so that whatever arrives during the pass, an event that
+    // a handler posts among it, is noted for the next.
     woken_.store(false, std::memory_order_release);
     const bool handled = Platform().processEvents(flags);
-    // A pass that handled something may have left more behind, of a source
-    // that waits for another pass rather than another wake-up.
-    if (handled) woken_.store(true, std::memory_order_release);
     PlanNextPass();
     return handled;
 }

@@ -27,13 +27,16 @@ void Settle() {
     for (int pass = 0; pass < 10 && Dispatcher().MayHaveWork(); ++pass) Pass();
 }
 
+// Counts the user events it receives, and posts itself another for each of
+// the first `reposts`, as a handler may during a pass.
 struct EventCounter : QObject {
     bool event(QEvent* event) override {
         if (event->type() != QEvent::User) return QObject::event(event);
-        ++received;
+        if (++received <= reposts) QCoreApplication::postEvent(this, new QEvent(QEvent::User));
         return true;
     }
     int received = 0;
+    int reposts = 0;
 };
 
 TEST(WakeNotingDispatcher, IsTheApplicationsDispatcher) { ASSERT_NE(WakeNotingDispatcher::Installed(), nullptr); }
@@ -46,7 +49,19 @@ TEST(WakeNotingDispatcher, AskForAPassAfterAPostedEventAndNotOnceItIsHandled) {
     EXPECT_TRUE(Dispatcher().MayHaveWork());
     Pass();
     EXPECT_EQ(counter.received, 1);
-    Pass();  // the pass that handled it asks for one more, which finds nothing
+    EXPECT_FALSE(Dispatcher().MayHaveWork());
+}
+
+TEST(WakeNotingDispatcher, AsksForAnotherPassForAnEventPostedDuringOne) {
+    EventCounter counter;
+    counter.reposts = 1;
+    Settle();
+    QCoreApplication::postEvent(&counter, new QEvent(QEvent::User));
+    Pass();
+    ASSERT_EQ(counter.received, 1);
+    EXPECT_TRUE(Dispatcher().MayHaveWork());
+    Pass();
+    EXPECT_EQ(counter.received, 2);
     EXPECT_FALSE(Dispatcher().MayHaveWork());
 }
 

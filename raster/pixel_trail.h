@@ -10,7 +10,7 @@ namespace veltra {
 // coordinates, a point holds none yet: room for a line's points is then made
 // without writing it twice, once with zeros and once with the points.
 struct TrailPoint {
-    TrailPoint() {}  // NOLINT: leaves the coordinates unset, on purpose
+    TrailPoint() {}  // leaves the coordinates unset, on purpose
     TrailPoint(int16_t x, int16_t y) : x(x), y(y) {}
     int16_t x, y;
 };

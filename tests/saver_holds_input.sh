@@ -3,7 +3,9 @@
 # opens over it is covered again, one that the window manager gives the focus
 # takes no key, and the next key ends the saver with exit code 0. When another
 # program holds the keyboard and the pointer, the saver runs all the same and
-# ends on a key once that program lets go.
+# ends on a key once that program lets go. Under a compositing manager, where
+# the X server counts every window as uncovered, a window that opens over the
+# saver is covered again all the same.
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/veltra_process.sh"
 source "$(dirname "$0")/openbox_session.sh"
@@ -59,3 +61,15 @@ kill "$grabber"
 wait "$grabber" 2>/dev/null || true
 xdotool key x
 expect_exit 0 "after a key, once the other program let go"
+
+xcompmgr >"$SESSION_DIR/xcompmgr.log" 2>&1 &
+compositor=$!
+start_veltra /s
+wait_for_window MainForm >/dev/null
+other_client popup shown
+popup=$OTHER_PID
+sleep 0.3
+only_black_and_green composited "with a window opened over the saver under a compositing manager"
+xdotool key x
+expect_exit 0 "after a key, under a compositing manager"
+kill "$popup" "$compositor"

@@ -5,8 +5,10 @@
 #include <QEvent>
 #include <QGuiApplication>
 #include <QWindow>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 #include "x11_connection.h"
@@ -18,7 +20,6 @@ namespace {
 constexpr int kRetryIntervalMs = 50;
 constexpr int kRetryForMs = 1000;
 constexpr int kBackOnTopPauseMs = 100;
-constexpr int kKeepOnTopIntervalMs = 250;
 
 // Grabs are asked of the X server itself: Qt's own pointer grab reports success
 // while another program holds the pointer.
@@ -46,13 +47,50 @@ bool GrabPointer(xcb_connection_t* connection, xcb_window_t window) {
     return held;
 }
 
-// Qt's windows do not ask to be told when another window covers them.
-void WatchVisibility(xcb_connection_t* connection, xcb_window_t window) {
-    xcb_get_window_attributes_reply_t* attributes = xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, window), nullptr);
+// The window that an event of a window's children was reported on, and the
+// child it tells of; nothing for any other event. Each of these events holds
+// the two as its first fields, as a map notification does.
+struct ChildEvent {
+    xcb_window_t reportedOn, child;
+};
+std::optional<ChildEvent> ChildEventOf(const xcb_generic_event_t* event) {
+    static_assert(offsetof(xcb_configure_notify_event_t, event) == offsetof(xcb_map_notify_event_t, event) &&
+                  offsetof(xcb_configure_notify_event_t, window) == offsetof(xcb_map_notify_event_t, window) &&
+                  offsetof(xcb_create_notify_event_t, parent) == offsetof(xcb_map_notify_event_t, event) &&
+                  offsetof(xcb_create_notify_event_t, window) == offsetof(xcb_map_notify_event_t, window));
+    switch (event->response_type & 0x7F) {
+        case XCB_CREATE_NOTIFY:
+        case XCB_DESTROY_NOTIFY:
+        case XCB_UNMAP_NOTIFY:
+        case XCB_MAP_NOTIFY:
+        case XCB_REPARENT_NOTIFY:
+        case XCB_CONFIGURE_NOTIFY:
+        case XCB_GRAVITY_NOTIFY:
+        case XCB_CIRCULATE_NOTIFY: {
+            const auto* notify = reinterpret_cast<const xcb_map_notify_event_t*>(event);
+            return ChildEvent{notify->event, notify->window};
+        }
+        default:
+            return std::nullopt;
+    }
+}
+
+// Whether an event of a window's children may have put one above the others:
+// mapped, restacked, moved or resized, or brought in from elsewhere.
+bool MayCover(const xcb_generic_event_t* event) {
+    const uint8_t type = event->response_type & 0x7F;
+    return type == XCB_MAP_NOTIFY || type == XCB_CONFIGURE_NOTIFY || type == XCB_CIRCULATE_NOTIFY ||
+           type == XCB_REPARENT_NOTIFY;
+}
+
+// The events that `window`'s changes of its children add to, or take from,
+// whatever this client already hears of it.
+void SetHearsChildren(xcb_connection_t* connection, xcb_window_t window, bool hears) {
+    const X11Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
     if (!attributes) return;
-    const uint32_t mask = attributes->your_event_mask | XCB_EVENT_MASK_VISIBILITY_CHANGE;
-    std::free(attributes);
+    const uint32_t mask = hears ? attributes->your_event_mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
+                                : attributes->your_event_mask & ~uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
     xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
     xcb_flush(connection);
 }
@@ -66,10 +104,8 @@ ScreenHold::ScreenHold(QWindow& window) : window_(window) {
     backOnTopPause_.setSingleShot(true);
     backOnTopPause_.setInterval(kBackOnTopPauseMs);
     connect(&backOnTopPause_, &QTimer::timeout, this, [this] {
-        if (std::exchange(obscuredDuringPause_, false)) ComeBackOnTop();
+        if (std::exchange(changedDuringPause_, false)) ComeBackOnTop();
     });
-    keepOnTop_.setInterval(kKeepOnTopIntervalMs);
-    connect(&keepOnTop_, &QTimer::timeout, &window_, &QWindow::raise);
 }
 
 ScreenHold::~ScreenHold() { Release(); }
@@ -86,11 +122,12 @@ bool ScreenHold::eventFilter(QObject* watched, QEvent* event) {
 bool ScreenHold::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
     if (eventType != "xcb_generic_event_t") return false;
     const auto* event = static_cast<const xcb_generic_event_t*>(message);
-    if ((event->response_type & 0x7F) != XCB_VISIBILITY_NOTIFY) return false;
-    const auto* visibility = static_cast<const xcb_visibility_notify_event_t*>(message);
-    if (visibility->window == XWindow() && visibility->state != XCB_VISIBILITY_UNOBSCURED)
-        Obscured();
-    return false;
+    const std::optional<ChildEvent> child = ChildEventOf(event);
+    if (!child || child->reportedOn != root_ || child->child == root_) return false;
+    if (child->child != XWindow() && MayCover(event)) SiblingChanged();
+    // Heard only because the hold asked, the event is no one else's; Qt would
+    // take a change of the root window's children for one of its screens.
+    return hearsSiblings_;
 }
 
 void ScreenHold::Begin() {
@@ -98,11 +135,25 @@ void ScreenHold::Begin() {
     if (!connection_) return;
     begun_ = true;
     QCoreApplication::instance()->installNativeEventFilter(this);
-    WatchVisibility(connection_, XWindow());
-    keepOnTop_.start();
+    WatchSiblings();
+    // A window made after this one may lie above it already.
+    window_.raise();
     tryingSince_.start();
     TryToHold();
     if (!keyboardHeld_ || !pointerHeld_) retry_.start();
+}
+
+void ScreenHold::WatchSiblings() {
+    const X11Reply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, XWindow()), nullptr));
+    if (!geometry) return;
+    root_ = geometry->root;
+    const X11Reply<xcb_get_window_attributes_reply_t> attributes(
+        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr));
+    // Where this program hears of them already, the hold listens in and leaves them be.
+    if (!attributes || (attributes->your_event_mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY)) return;
+    SetHearsChildren(connection_, root_, true);
+    hearsSiblings_ = true;
 }
 
 void ScreenHold::TryToHold() {
@@ -122,9 +173,9 @@ void ScreenHold::RetryOrGiveUp() {
     }
 }
 
-void ScreenHold::Obscured() {
+void ScreenHold::SiblingChanged() {
     if (backOnTopPause_.isActive()) {
-        obscuredDuringPause_ = true;
+        changedDuringPause_ = true;
         return;
     }
     ComeBackOnTop();
@@ -146,8 +197,9 @@ void ScreenHold::Release() {
     if (!std::exchange(begun_, false)) return;
     retry_.stop();
     backOnTopPause_.stop();
-    keepOnTop_.stop();
+    changedDuringPause_ = false;
     QCoreApplication::instance()->removeNativeEventFilter(this);
+    if (std::exchange(hearsSiblings_, false)) SetHearsChildren(connection_, root_, false);
     if (std::exchange(keyboardHeld_, false)) xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
     if (std::exchange(pointerHeld_, false)) xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);
     xcb_flush(connection_);

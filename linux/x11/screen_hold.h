@@ -13,16 +13,18 @@ namespace veltra {
 
 // Holds the screen for the saver's own full-screen window while it is shown: the
 // window stays above every other window, taking its place on top again whenever
-// another covers part of it, and it holds the keyboard and the pointer, so that a
-// window that opens meanwhile takes neither the view nor the input. When another
-// program holds the keyboard or the pointer, the hold tries again for about a
-// second and then goes on without it; from then on the window takes the keyboard
-// focus, and tries once more to hold what it lacks, each time it comes back on
-// top. Everything held is released when the window is hidden or the hold ends.
+// another window appears or moves in the stack, and it holds the keyboard and
+// the pointer, so that a window that opens meanwhile takes neither the view nor
+// the input. When another program holds the keyboard or the pointer, the hold
+// tries again for about a second and then goes on without it; from then on the
+// window takes the keyboard focus, and tries once more to hold what it lacks,
+// each time it comes back on top. Everything held is released when the window
+// is hidden or the hold ends.
 //
-// The X server says when another window covers this one, except under a
-// compositing manager, where every window counts as uncovered; so the window
-// also raises itself four times a second, which costs nothing while it is on top.
+// The X server tells of every window that is mapped, restacked, moved or
+// resized beside this one, whether or not a compositing manager shows the
+// windows (which would count every window as uncovered): between two of them
+// the hold asks nothing of the server and wakes nobody.
 //
 // For a window that bypasses the window manager (Qt::BypassWindowManagerHint),
 // which would otherwise decide where it stacks; create the hold before the
@@ -39,7 +41,9 @@ private:
     void Begin();
     void TryToHold();
     void RetryOrGiveUp();
-    void Obscured();
+    // Asks to hear of the windows beside this one, unless this program hears of them already.
+    void WatchSiblings();
+    void SiblingChanged();
     void ComeBackOnTop();
     void Release();
     uint32_t XWindow() const;  // the window's id on the X server
@@ -54,8 +58,9 @@ private:
     // Two programs that each keep their window on top would trade places as
     // fast as the server lets them; this one comes back at most ten times a second.
     QTimer backOnTopPause_;
-    bool obscuredDuringPause_ = false;
-    QTimer keepOnTop_;
+    bool changedDuringPause_ = false;
+    uint32_t root_ = 0;  // the parent of the window and of every window beside it
+    bool hearsSiblings_ = false;  // because the hold asked, and only then
 };
 
 }  // namespace veltra

@@ -83,16 +83,12 @@ bool MayCover(const xcb_generic_event_t* event) {
            type == XCB_REPARENT_NOTIFY;
 }
 
-// The events that `window`'s changes of its children add to, or take from,
-// whatever this client already hears of it.
-void SetHearsChildren(xcb_connection_t* connection, xcb_window_t window, bool hears) {
+// What this client asks to hear of `window`; nothing when the window is gone.
+std::optional<uint32_t> EventMaskOf(xcb_connection_t* connection, xcb_window_t window) {
     const X11Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
-    if (!attributes) return;
-    const uint32_t mask = hears ? attributes->your_event_mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY
-                                : attributes->your_event_mask & ~uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
-    xcb_change_window_attributes(connection, window, XCB_CW_EVENT_MASK, &mask);
-    xcb_flush(connection);
+    if (!attributes) return std::nullopt;
+    return attributes->your_event_mask;
 }
 
 }  // namespace
@@ -148,11 +144,12 @@ void ScreenHold::WatchSiblings() {
         xcb_get_geometry_reply(connection_, xcb_get_geometry(connection_, XWindow()), nullptr));
     if (!geometry) return;
     root_ = geometry->root;
-    const X11Reply<xcb_get_window_attributes_reply_t> attributes(
-        xcb_get_window_attributes_reply(connection_, xcb_get_window_attributes(connection_, root_), nullptr));
+    const std::optional<uint32_t> mask = EventMaskOf(connection_, root_);
     // Where this program hears of them already, the hold listens in and leaves them be.
-    if (!attributes || (attributes->your_event_mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY)) return;
-    SetHearsChildren(connection_, root_, true);
+    if (!mask || (*mask & XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY)) return;
+    const uint32_t withChildren = *mask | XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &withChildren);
+    xcb_flush(connection_);
     hearsSiblings_ = true;
 }
 
@@ -199,7 +196,13 @@ void ScreenHold::Release() {
     backOnTopPause_.stop();
     changedDuringPause_ = false;
     QCoreApplication::instance()->removeNativeEventFilter(this);
-    if (std::exchange(hearsSiblings_, false)) SetHearsChildren(connection_, root_, false);
+    if (std::exchange(hearsSiblings_, false)) {
+        // Only what the hold added is taken off again.
+        if (const std::optional<uint32_t> mask = EventMaskOf(connection_, root_)) {
+            const uint32_t withoutChildren = *mask & ~uint32_t{XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY};
+            xcb_change_window_attributes(connection_, root_, XCB_CW_EVENT_MASK, &withoutChildren);
+        }
+    }
     if (std::exchange(keyboardHeld_, false)) xcb_ungrab_keyboard(connection_, XCB_CURRENT_TIME);
     if (std::exchange(pointerHeld_, false)) xcb_ungrab_pointer(connection_, XCB_CURRENT_TIME);
     xcb_flush(connection_);

@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "every_frame.h"
+
 namespace veltra {
 
 namespace {
@@ -16,11 +18,11 @@ constexpr std::array<uint32_t, 5> kPhaseColors = {
 
 }  // namespace
 
-uint32_t PhaseColor(int16_t phase) {
+VELTRA_EVERY_FRAME uint32_t PhaseColor(int16_t phase) {
     return kPhaseColors.at(static_cast<std::size_t>(phase - 1));
 }
 
-void AdvanceColorCycle(AnimationState& s) {
+VELTRA_EVERY_FRAME void AdvanceColorCycle(AnimationState& s) {
     s.LineColor = PhaseColor(s.ColorPhase);
     s.ColorCount = static_cast<uint16_t>(s.ColorCount - 1);
     if (s.ColorCount == 0) {

@@ -1,10 +1,11 @@
 #include "trig.h"
 
+#include "every_frame.h"
 #include "solid_tables.h"
 
 namespace veltra {
 
-int16_t ISin(uint8_t angle) {
+VELTRA_EVERY_FRAME int16_t ISin(uint8_t angle) {
     int a = angle;
     if (a < 128) {
         if (a > 64) a = 128 - a;
@@ -15,7 +16,7 @@ int16_t ISin(uint8_t angle) {
     return static_cast<int16_t>(-SineTable[a]);
 }
 
-int16_t ICos(uint8_t angle) {
+VELTRA_EVERY_FRAME int16_t ICos(uint8_t angle) {
     return ISin(static_cast<uint8_t>(64 - angle));
 }
 

@@ -1,6 +1,7 @@
 #include "main_form.h"
 
 #include "color_cycle.h"
+#include "every_frame.h"
 #include "frame_step.h"
 #include "frame_wait.h"
 #include "profile_file.h"
@@ -61,7 +62,7 @@ void TMainForm::PointerAt(PointerPosition at) {
 
 void TMainForm::FormDestroy() { window_.ShowCursor(true); }
 
-void TMainForm::AppIdle(bool& done) {
+VELTRA_EVERY_FRAME void TMainForm::AppIdle(bool& done) {
     AdvanceColorCycle(*this);
     // The frame reaches the screen before its wait, as if drawn on the window itself.
     window_.DrawOnCanvas([this](DrawingSurface& canvas) { StepFrame(*this, canvas); });

@@ -7,6 +7,8 @@
 #include <cstdlib>
 #include <utility>
 
+#include "every_frame.h"
+
 namespace veltra {
 
 namespace {
@@ -112,28 +114,28 @@ struct PixelCanvas::Walk {
     }
 };
 
-PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX, int originY)
+VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX, int originY)
     : pixels_(pixels),
       clipBox_(std::move(clipBox)),
       originX_(originX),
       originY_(originY),
       pen_(pixels.layout.ValueOf(0)) {}
 
-PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox, int originX,
+VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox, int originX,
                          int originY)
     : PixelCanvas(screen, std::move(clipBox), originX, originY) {
     trail_ = &trail;
     trail_->TakePen(pen_);
 }
 
-ClipRect PixelCanvas::ClipBox() { return clipBox_(); }
+VELTRA_EVERY_FRAME ClipRect PixelCanvas::ClipBox() { return clipBox_(); }
 
-void PixelCanvas::SetPenColor(uint32_t color) {
+VELTRA_EVERY_FRAME void PixelCanvas::SetPenColor(uint32_t color) {
     pen_ = pixels_.layout.ValueOf(color);
     if (trail_) trail_->TakePen(pen_);
 }
 
-void PixelCanvas::MoveTo(int16_t x, int16_t y) {
+VELTRA_EVERY_FRAME void PixelCanvas::MoveTo(int16_t x, int16_t y) {
     // In int: on a buffer far inside the desktop, a 16-bit coordinate less the
     // origin may lie beyond 16 bits.
     x_ = x - originX_;
@@ -152,7 +154,7 @@ inline void PixelCanvas::Touch(int firstX, int firstY, int lastX, int lastY) {
     touched_.bottom = std::max({touched_.bottom, firstY, lastY});
 }
 
-inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, int count) {
+VELTRA_EVERY_FRAME inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, int count) {
     if (trail_) return walk.Trace(x, y, toHalfway, count, *trail_);
     const std::ptrdiff_t at = y * pixels_.stride + x;
     if (pixels_.layout.bytes == 2)
@@ -160,7 +162,7 @@ inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, in
     else walk.Write(static_cast<uint32_t*>(pixels_.bits) + at, pen_, toHalfway, count);
 }
 
-void PixelCanvas::LineTo(int16_t x, int16_t y) {
+VELTRA_EVERY_FRAME void PixelCanvas::LineTo(int16_t x, int16_t y) {
     // Coordinates one by one, as MoveTo writes them: read as one, the pair
     // would stall on MoveTo's two stores.
     const int fromX = x_, fromY = y_;
@@ -179,7 +181,7 @@ void PixelCanvas::LineTo(int16_t x, int16_t y) {
     Touch(fromX, fromY, last.x, last.y);
 }
 
-void PixelCanvas::DrawClipped(int fromX, int fromY, int toX, int toY) {
+VELTRA_EVERY_FRAME void PixelCanvas::DrawClipped(int fromX, int fromY, int toX, int toY) {
     const Walk walk(toX - fromX, toY - fromY, pixels_.stride);
     // The offsets from the start, along one axis, that lie on the buffer.
     struct Range {

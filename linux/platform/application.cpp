@@ -4,6 +4,7 @@
 #include <QGuiApplication>
 
 #include "error_box.h"
+#include "every_frame.h"
 #include "wake_noting_dispatcher.h"
 
 namespace veltra {
@@ -32,13 +33,13 @@ void Application::Adopt(std::unique_ptr<QWidget> form) {
     forms_.push_back(std::move(form));
 }
 
-bool Application::Ended() const {
+VELTRA_EVERY_FRAME bool Application::Ended() const {
     // Qt's quit-on-last-window-closed belongs to its own loop; ours ends when
     // the main form has been closed, which hides it.
     return terminated_ || !mainForm_ || mainForm_->isHidden();
 }
 
-int Application::Run() {
+VELTRA_EVERY_FRAME int Application::Run() {
     if (mainForm_) mainForm_->show();
     // Where the dispatcher notes what arrives, a pass is made only when something may have.
     const WakeNotingDispatcher* noting = WakeNotingDispatcher::Installed();

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include "every_frame.h"
+
 namespace veltra {
 
 namespace {
@@ -18,11 +20,11 @@ int64_t MonotonicNanoseconds() {
 
 }  // namespace
 
-uint32_t SystemTickSource::GetTickCount() {
+VELTRA_EVERY_FRAME uint32_t SystemTickSource::GetTickCount() {
     return static_cast<uint32_t>(MonotonicNanoseconds() / kNanosecondsPerTick);
 }
 
-void SystemTickSource::SleepUntil(uint32_t tick) {
+VELTRA_EVERY_FRAME void SystemTickSource::SleepUntil(uint32_t tick) {
     const int64_t nowTicks = MonotonicNanoseconds() / kNanosecondsPerTick;
     const int32_t ahead = TicksSince(static_cast<uint32_t>(nowTicks), tick);
     if (ahead <= 0) return;

@@ -4,6 +4,9 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <qpa/qplatformintegration.h>
+#include <time.h>
+
+#include "every_frame.h"
 
 namespace veltra {
 
@@ -27,7 +30,13 @@ QAbstractEventDispatcher& WakeNotingDispatcher::Platform() {
     return *made;
 }
 
-bool WakeNotingDispatcher::MayHaveWork() const {
+VELTRA_EVERY_FRAME WakeNotingDispatcher::Clock::time_point WakeNotingDispatcher::Clock::now() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+}
+
+VELTRA_EVERY_FRAME bool WakeNotingDispatcher::MayHaveWork() const {
     return woken_.load(std::memory_order_acquire) || socketNotifiers_ > 0 || Clock::now() >= nextPassBy_;
 }
 

@@ -45,7 +45,13 @@ public:
     void closingDown() override;
 
 private:
-    using Clock = std::chrono::steady_clock;
+    // The monotonic clock, read straight from the C library as the tick count
+    // is: std::chrono::steady_clock's is a call into the C++ library, whose
+    // pages the frame would touch for it alone.
+    struct Clock {
+        using time_point = std::chrono::steady_clock::time_point;
+        static time_point now();
+    };
     struct Timer {
         int id;
         QObject* object;

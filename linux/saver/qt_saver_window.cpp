@@ -10,6 +10,7 @@
 
 #include "backing_store_frame.h"
 #include "device_pixels.h"
+#include "every_frame.h"
 #include "image_pixels.h"
 
 namespace veltra {
@@ -31,7 +32,7 @@ void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
     application_.SetOnIdle([handler = std::move(handler)](Application&, bool& done) { handler(done); });
 }
 
-void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
+VELTRA_EVERY_FRAME void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     if (!reach_) reach_ = FindReach();
     const auto clipBox = [clip = reach_->clip] { return clip; };
     if (framePut_) return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), clipBox, draw);

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <utility>
 
+#include "every_frame.h"
 #include "pixel_canvas.h"
 #include "x11_connection.h"
 
@@ -61,7 +62,7 @@ X11FramePut::~X11FramePut() {
     xcb_flush(connection_);
 }
 
-void X11FramePut::DrawFrame(int width, int height, std::function<ClipRect()> clipBox,
+VELTRA_EVERY_FRAME void X11FramePut::DrawFrame(int width, int height, std::function<ClipRect()> clipBox,
                             const std::function<void(DrawingSurface&)>& draw) {
     trail_.Clear();
     PixelCanvas canvas(trail_, {nullptr, width, height, 0, layout_}, std::move(clipBox));
@@ -69,7 +70,7 @@ void X11FramePut::DrawFrame(int width, int height, std::function<ClipRect()> cli
     PutTrail();
 }
 
-xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
+VELTRA_EVERY_FRAME xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
     for (const PenContext& pen : pens_)
         if (pen.pixel == pixel) return pen.context;
     const xcb_gcontext_t context = xcb_generate_id(connection_);
@@ -79,7 +80,7 @@ xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
     return context;
 }
 
-void X11FramePut::PutTrail() {
+VELTRA_EVERY_FRAME void X11FramePut::PutTrail() {
     const auto* point = reinterpret_cast<const xcb_point_t*>(trail_.Points().data());
     for (const PixelTrail::Pen& pen : trail_.Pens()) {
         if (pen.points == 0) continue;

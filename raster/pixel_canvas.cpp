@@ -176,7 +176,10 @@ VELTRA_EVERY_FRAME void PixelCanvas::LineTo(int16_t x, int16_t y) {
     if (!OnImage(fromX, fromY) || !OnImage(toX, toY)) return DrawClipped(fromX, fromY, toX, toY);
 
     const Walk walk(toX - fromX, toY - fromY, pixels_.stride);
-    Write(walk, fromX, fromY, walk.ToHalfway(0, 0), walk.a);
+    if (trail_ && trail_->TakesWhole(toX - fromX, toY - fromY))
+        trail_->AddSegment({static_cast<int16_t>(fromX), static_cast<int16_t>(fromY), static_cast<int16_t>(toX),
+                            static_cast<int16_t>(toY)});
+    else Write(walk, fromX, fromY, walk.ToHalfway(0, 0), walk.a);
     const Point last = Point{fromX, fromY} + walk.Offset(walk.a - 1, walk.MinorOfLast());
     Touch(fromX, fromY, last.x, last.y);
 }

@@ -35,7 +35,8 @@ struct TouchedPixels {
 //
 // On a screen that holds the pixels itself, a canvas lists on a trail the
 // pixels it would write, for the screen to be given those alone; it writes
-// no memory.
+// no memory. A line wholly on the buffer that the trail takes whole, one the
+// screen's server draws on the same pixels, goes on it as a segment.
 class PixelCanvas : public DrawingSurface {
 public:
     // The buffer must keep its pixels while the canvas lives; one of no pixels

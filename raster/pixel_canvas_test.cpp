@@ -13,6 +13,7 @@
 
 #include "color_cycle.h"
 #include "frame_step.h"
+#include "server_lines.h"
 
 namespace veltra {
 namespace {
@@ -336,40 +337,63 @@ TEST(PixelCanvas, EachFrameLeavesOnlyItsOwnEdgesOnBlack) {
     }
 }
 
+// The pixels the canvas lists for the line of `segment` on a trail that takes no line whole.
+std::vector<TrailPoint> PointsOf(const LineSegment& segment, const PixelLayout& layout) {
+    PixelTrail trail;
+    PixelCanvas canvas(trail, {nullptr, 300, 150, 0, layout}, [] { return ClipRect{0, 0, 300, 150}; });
+    canvas.MoveTo(segment.x1, segment.y1);
+    canvas.LineTo(segment.x2, segment.y2);
+    return trail.Points();
+}
+
 // A screen given only a frame's trail, pen after pen, must come to show what
 // a buffer drawn on the same way holds: the trail has every pixel drawn, in
 // its own pen and in the order drawn, those of lines clipped at the screen's
-// sides too.
+// sides too; and on a trail that takes whole the lines its server draws as the
+// canvas does, those lines as segments of the same pixels, and the clipped
+// ones still as points.
 TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
-    for (const PixelLayout& layout : kPixelSizes) {
-        // A part of the desktop that the solid's lines run off on every side.
-        Pixels pixels(300, 150, layout);
-        const ClipRect desktop{0, 0, 400, 300};
-        Pixels screen = pixels;
-        AnimationState s;
-        s.PosX = 200;
-        s.PosY = 150;
-        s.dx = 7;
-        s.dy = 3;
-        s.dt1 = 3;
-        s.dt2 = 1;
-        s.Interval = s.ColorCount = 2;
-        PixelTrail trail;
-        for (int frame = 1; frame <= 200; ++frame) {
-            AnimationState drawn = s;
-            PixelCanvas canvas(pixels.Buffer(), [&] { return desktop; }, 50, 50);
-            AdvanceColorCycle(drawn);
-            StepFrame(drawn, canvas);
-            trail.Clear();
-            PixelCanvas traced(trail, {nullptr, 300, 150, 0, layout}, [&] { return desktop; }, 50, 50);
-            AdvanceColorCycle(s);
-            StepFrame(s, traced);
+    for (const bool whole : {false, true}) {
+        for (const PixelLayout& layout : kPixelSizes) {
+            // A part of the desktop that the solid's lines run off on every side.
+            Pixels pixels(300, 150, layout);
+            const ClipRect desktop{0, 0, 400, 300};
+            Pixels screen = pixels;
+            AnimationState s;
+            s.PosX = 200;
+            s.PosY = 150;
+            s.dx = 7;
+            s.dy = 3;
+            s.dt1 = 3;
+            s.dt2 = 1;
+            s.Interval = s.ColorCount = 2;
+            PixelTrail trail;
+            if (whole) trail.SetServerLines(ServerLines::Judge(CanvasPixels));
+            std::size_t segments = 0;
+            for (int frame = 1; frame <= 200; ++frame) {
+                AnimationState drawn = s;
+                PixelCanvas canvas(pixels.Buffer(), [&] { return desktop; }, 50, 50);
+                AdvanceColorCycle(drawn);
+                StepFrame(drawn, canvas);
+                trail.Clear();
+                PixelCanvas traced(trail, {nullptr, 300, 150, 0, layout}, [&] { return desktop; }, 50, 50);
+                AdvanceColorCycle(s);
+                StepFrame(s, traced);
 
-            auto point = trail.Points().begin();
-            for (const PixelTrail::Pen& pen : trail.Pens())
-                for (std::size_t i = 0; i < pen.points; ++i, ++point) screen.Set(point->x, point->y, pen.pixel);
-            ASSERT_TRUE(point == trail.Points().end());
-            ASSERT_TRUE(screen == pixels) << layout.bytes * 8 << "-bit pixels, frame " << frame;
+                auto point = trail.Points().begin();
+                auto segment = trail.Segments().begin();
+                for (const PixelTrail::Pen& pen : trail.Pens()) {
+                    for (std::size_t i = 0; i < pen.points; ++i, ++point) screen.Set(point->x, point->y, pen.pixel);
+                    for (std::size_t i = 0; i < pen.segments; ++i, ++segment)
+                        for (const TrailPoint& on : PointsOf(*segment, layout)) screen.Set(on.x, on.y, pen.pixel);
+                }
+                ASSERT_TRUE(point == trail.Points().end());
+                ASSERT_TRUE(segment == trail.Segments().end());
+                segments += trail.Segments().size();
+                ASSERT_TRUE(screen == pixels) << layout.bytes * 8 << "-bit pixels, frame " << frame
+                                              << (whole ? ", lines whole" : "");
+            }
+            EXPECT_EQ(segments > 0, whole) << "segments only where the trail takes lines whole";
         }
     }
 }

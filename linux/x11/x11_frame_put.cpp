@@ -8,6 +8,7 @@
 #include "every_frame.h"
 #include "pixel_canvas.h"
 #include "x11_connection.h"
+#include "x11_server_lines.h"
 
 namespace veltra {
 
@@ -16,6 +17,10 @@ namespace {
 // A trail's points go to the server as they are.
 static_assert(sizeof(TrailPoint) == sizeof(xcb_point_t) && offsetof(TrailPoint, x) == offsetof(xcb_point_t, x) &&
               offsetof(TrailPoint, y) == offsetof(xcb_point_t, y));
+static_assert(sizeof(LineSegment) == sizeof(xcb_segment_t) && offsetof(LineSegment, x1) == offsetof(xcb_segment_t, x1) &&
+              offsetof(LineSegment, y1) == offsetof(xcb_segment_t, y1) &&
+              offsetof(LineSegment, x2) == offsetof(xcb_segment_t, x2) &&
+              offsetof(LineSegment, y2) == offsetof(xcb_segment_t, y2));
 
 uint32_t MaskOf(PixelLayout::Channel channel) {
     return ((uint32_t{1} << channel.bits) - 1) << channel.shift;
@@ -48,13 +53,15 @@ std::unique_ptr<X11FramePut> X11FramePut::For(const QWindow& window, const Pixel
     if (!connection) return nullptr;
     const auto id = static_cast<xcb_window_t>(window.winId());
     if (!HoldsLayout(connection, id, layout)) return nullptr;
-    return std::unique_ptr<X11FramePut>(new X11FramePut(connection, id, layout));
+    std::unique_ptr<X11FramePut> put(new X11FramePut(connection, id, layout));
+    put->trail_.SetServerLines(X11ServerLines(connection, id));
+    return put;
 }
 
 X11FramePut::X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout)
     : connection_(connection), window_(window), layout_(layout) {
-    // As many points in one request as its largest size holds, after the request's own 12 bytes.
-    pointsPerRequest_ = (std::size_t{xcb_get_maximum_request_length(connection_)} * 4 - 12) / sizeof(xcb_point_t);
+    // As much in one request as its largest size holds, after the request's own 12 bytes.
+    bytesPerRequest_ = std::size_t{xcb_get_maximum_request_length(connection_)} * 4 - 12;
 }
 
 X11FramePut::~X11FramePut() {
@@ -74,23 +81,28 @@ VELTRA_EVERY_FRAME xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
     for (const PenContext& pen : pens_)
         if (pen.pixel == pixel) return pen.context;
     const xcb_gcontext_t context = xcb_generate_id(connection_);
-    const uint32_t values[] = {pixel, 0};  // and no exposure events, which points never cause
-    xcb_create_gc(connection_, context, window_, XCB_GC_FOREGROUND | XCB_GC_GRAPHICS_EXPOSURES, values);
+    // Segments leave out their last point, as the canvas does; no exposure
+    // events, which drawing never causes.
+    const uint32_t values[] = {pixel, XCB_CAP_STYLE_NOT_LAST, 0};
+    xcb_create_gc(connection_, context, window_, XCB_GC_FOREGROUND | XCB_GC_CAP_STYLE | XCB_GC_GRAPHICS_EXPOSURES,
+                  values);
     pens_.push_back({pixel, context});
     return context;
 }
 
 VELTRA_EVERY_FRAME void X11FramePut::PutTrail() {
     const auto* point = reinterpret_cast<const xcb_point_t*>(trail_.Points().data());
+    const auto* segment = reinterpret_cast<const xcb_segment_t*>(trail_.Segments().data());
     for (const PixelTrail::Pen& pen : trail_.Pens()) {
-        if (pen.points == 0) continue;
+        if (pen.points == 0 && pen.segments == 0) continue;
         const xcb_gcontext_t context = ContextFor(pen.pixel);
-        for (std::size_t sent = 0; sent < pen.points;) {
-            const std::size_t count = std::min(pointsPerRequest_, pen.points - sent);
-            xcb_poly_point(connection_, XCB_COORD_MODE_ORIGIN, window_, context, static_cast<uint32_t>(count),
-                           point + sent);
-            sent += count;
-        }
+        InRequests(segment, pen.segments, [&](const xcb_segment_t* first, uint32_t count) {
+            xcb_poly_segment(connection_, window_, context, count, first);
+        });
+        InRequests(point, pen.points, [&](const xcb_point_t* first, uint32_t count) {
+            xcb_poly_point(connection_, XCB_COORD_MODE_ORIGIN, window_, context, count, first);
+        });
+        segment += pen.segments;
         point += pen.points;
     }
     xcb_flush(connection_);

@@ -2,6 +2,8 @@
 
 #include <xcb/xcb.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -17,10 +19,11 @@ namespace veltra {
 
 // Draws frames straight on an X window, through the X connection that Qt
 // opened: the canvas writes no memory but lists the pixels it draws, and
-// exactly those go to the server as points, in the pens they were drawn with,
-// pen after pen, and a flush, with no reply and no event to wait for. The X
-// server holds the window's pixels, as it does for a program that draws with
-// its lines. A frame of the solid draws some 2,700 pixels, where the rectangle
+// exactly those go to the server, in the pens they were drawn with, pen after
+// pen, and a flush, with no reply and no event to wait for: as segments the
+// lines that the server, judged when the window is first drawn on, draws
+// itself on the same pixels, and as points the others. The X server holds
+// the window's pixels, as it does for a program that draws with its lines. A frame of the solid draws some 2,700 pixels, where the rectangle
 // around them holds ten times as many; and Qt's own backing-store flush of
 // that rectangle goes through MIT-SHM, after which the next paint over it
 // waits for the server with a round trip, whose reply wakes Qt's X reader
@@ -45,8 +48,19 @@ public:
 private:
     X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout);
 
-    // Shows every pixel of the trail at its place in the window, in its pen.
+    // Shows every pixel and segment of the trail at its place in the window, in its pen.
     void PutTrail();
+    // Sends `count` items from `first` by `send(first, count)` in as few
+    // requests as the server takes.
+    template <typename Item, typename Send>
+    void InRequests(const Item* first, std::size_t count, Send send) const {
+        const std::size_t perRequest = bytesPerRequest_ / sizeof(Item);
+        for (std::size_t sent = 0; sent < count;) {
+            const std::size_t part = std::min(perRequest, count - sent);
+            send(first + sent, static_cast<uint32_t>(part));
+            sent += part;
+        }
+    }
     // The graphics context that draws in `pixel`, made the first time it is
     // asked for: a frame's pens then cost no request of their own.
     xcb_gcontext_t ContextFor(uint32_t pixel);
@@ -60,7 +74,7 @@ private:
     xcb_window_t window_;
     PixelLayout layout_;
     std::vector<PenContext> pens_;  // one for each pixel drawn in, of the few a saver has
-    std::size_t pointsPerRequest_;
+    std::size_t bytesPerRequest_;
     PixelTrail trail_;
 };
 

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "every_frame.h"
 #include "server_lines.h"
 
 namespace veltra {
@@ -23,6 +24,10 @@ struct TrailPoint {
 // as whole segments, and for each pen in turn the pixel it wrote and how many
 // of the points and of the segments, following the previous pen's, are its.
 // A pixel written twice is there twice, and the later pen is the one it shows.
+//
+// What a frame adds to a trail is flattened into the adding function, the
+// vector's own growth with it, which would otherwise lie on pages of code
+// away from the frame's.
 class PixelTrail {
 public:
     struct Pen {
@@ -47,17 +52,17 @@ public:
     bool TakesWhole(int dx, int dy) const { return serverLines_.DrawsLikeCanvas(dx, dy); }
 
     // The pen the next points and segments are written with.
-    void TakePen(uint32_t pixel) { pens_.push_back({pixel, 0, 0}); }
+    VELTRA_EVERY_FRAME [[gnu::flatten]] void TakePen(uint32_t pixel) { pens_.push_back({pixel, 0, 0}); }
     // Room for `count` more points of the last pen, to be written in order
     // from the one returned; a pen must have been taken.
-    TrailPoint* Extend(std::size_t count) {
+    VELTRA_EVERY_FRAME [[gnu::flatten]] TrailPoint* Extend(std::size_t count) {
         points_.resize(points_.size() + count);
         pens_.back().points += count;
         return points_.data() + points_.size() - count;
     }
 
     // A line of the last pen, whole; a pen must have been taken.
-    void AddSegment(LineSegment segment) {
+    VELTRA_EVERY_FRAME [[gnu::flatten]] void AddSegment(LineSegment segment) {
         segments_.push_back(segment);
         ++pens_.back().segments;
     }

@@ -53,7 +53,7 @@ LineSegment TestLine(Spans spans, int octant, int left, int top) {
 
 }  // namespace
 
-bool PassesHalfwayBetweenPixels(int dx, int dy) {
+VELTRA_EVERY_FRAME bool PassesHalfwayBetweenPixels(int dx, int dy) {
     const int spanX = std::abs(dx), spanY = std::abs(dy);
     return HasTies({std::max(spanX, spanY), std::min(spanX, spanY)});
 }

@@ -114,21 +114,27 @@ struct PixelCanvas::Walk {
     }
 };
 
-VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX, int originY)
+VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX,
+                                            int originY)
     : pixels_(pixels),
       clipBox_(std::move(clipBox)),
       originX_(originX),
       originY_(originY),
       pen_(pixels.layout.ValueOf(0)) {}
 
-VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox, int originX,
-                         int originY)
+VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox,
+                                            int originX, int originY)
     : PixelCanvas(screen, std::move(clipBox), originX, originY) {
     trail_ = &trail;
     trail_->TakePen(pen_);
 }
 
-VELTRA_EVERY_FRAME ClipRect PixelCanvas::ClipBox() { return clipBox_(); }
+VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, ClipRect reach)
+    : PixelCanvas(trail, screen, std::function<ClipRect()>{}) {
+    reach_ = reach;
+}
+
+VELTRA_EVERY_FRAME ClipRect PixelCanvas::ClipBox() { return clipBox_ ? clipBox_() : reach_; }
 
 VELTRA_EVERY_FRAME void PixelCanvas::SetPenColor(uint32_t color) {
     pen_ = pixels_.layout.ValueOf(color);
@@ -184,7 +190,7 @@ VELTRA_EVERY_FRAME void PixelCanvas::LineTo(int16_t x, int16_t y) {
     Touch(fromX, fromY, last.x, last.y);
 }
 
-VELTRA_EVERY_FRAME void PixelCanvas::DrawClipped(int fromX, int fromY, int toX, int toY) {
+void PixelCanvas::DrawClipped(int fromX, int fromY, int toX, int toY) {
     const Walk walk(toX - fromX, toY - fromY, pixels_.stride);
     // The offsets from the start, along one axis, that lie on the buffer.
     struct Range {

@@ -51,6 +51,9 @@ public:
     // and outlive the canvas, with the pen taken now and each pen set later.
     PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox, int originX = 0,
                 int originY = 0);
+    // The same, where what drawing can reach stays `reach` while the canvas
+    // lives, and is read without a call.
+    PixelCanvas(PixelTrail& trail, PixelBuffer screen, ClipRect reach);
 
     ClipRect ClipBox() override;
     void SetPenColor(uint32_t color) override;
@@ -75,6 +78,7 @@ private:
 
     PixelBuffer pixels_;
     std::function<ClipRect()> clipBox_;
+    ClipRect reach_{};  // what drawing can reach, where no clipBox_ tells it
     int originX_, originY_;
     uint32_t pen_;  // the pen's colour as a pixel of the buffer
     PixelTrail* trail_ = nullptr;  // where the pixels go on a screen's canvas

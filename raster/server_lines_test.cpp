@@ -29,10 +29,10 @@ ServerLines::Draw BreakingTies(bool (*otherWay)(int dx, int dy)) {
             const int a = std::max(std::abs(dx), std::abs(dy)), b = std::min(std::abs(dx), std::abs(dy));
             // GDI takes the smaller coordinate at a tie: the near pixel when the
             // minor axis runs towards larger coordinates, the far one otherwise.
-            const int minorStep = (flat ? dy : dx) > 0 ? 1 : -1;
+            const int majorStep = (flat ? dx : dy) > 0 ? 1 : -1, minorStep = (flat ? dy : dx) > 0 ? 1 : -1;
             const int near = minorStep > 0 ? 1 : 0, tie = otherWay(dx, dy) ? 1 - near : near;
             for (int i = 0; i < a; ++i) {
-                const int minor = (2 * i * b + a - tie) / (2 * a) * minorStep, major = i * (flat ? (dx > 0 ? 1 : -1) : (dy > 0 ? 1 : -1));
+                const int minor = (2 * i * b + a - tie) / (2 * a) * minorStep, major = i * majorStep;
                 const int x = s.x1 + (flat ? major : minor), y = s.y1 + (flat ? minor : major);
                 lit[static_cast<std::size_t>(y) * width + x] = true;
             }

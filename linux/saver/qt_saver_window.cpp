@@ -34,9 +34,8 @@ void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
 
 VELTRA_EVERY_FRAME void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     if (!reach_) reach_ = FindReach();
-    const auto clipBox = [clip = reach_->clip] { return clip; };
-    if (framePut_) return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), clipBox, draw);
-    BackingStoreFrame frame(*this, rect(), clipBox);
+    if (framePut_) return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
+    BackingStoreFrame frame(*this, rect(), [clip = reach_->clip] { return clip; });
     // An image of a kind the canvas does not know is never written as if it were another.
     if (frame.Undrawable()) EndUndrawable();
     draw(frame.Canvas());

@@ -3,7 +3,6 @@
 #include <QWindow>
 #include <algorithm>
 #include <cstddef>
-#include <utility>
 
 #include "every_frame.h"
 #include "pixel_canvas.h"
@@ -17,7 +16,8 @@ namespace {
 // A trail's points go to the server as they are.
 static_assert(sizeof(TrailPoint) == sizeof(xcb_point_t) && offsetof(TrailPoint, x) == offsetof(xcb_point_t, x) &&
               offsetof(TrailPoint, y) == offsetof(xcb_point_t, y));
-static_assert(sizeof(LineSegment) == sizeof(xcb_segment_t) && offsetof(LineSegment, x1) == offsetof(xcb_segment_t, x1) &&
+static_assert(sizeof(LineSegment) == sizeof(xcb_segment_t) &&
+              offsetof(LineSegment, x1) == offsetof(xcb_segment_t, x1) &&
               offsetof(LineSegment, y1) == offsetof(xcb_segment_t, y1) &&
               offsetof(LineSegment, x2) == offsetof(xcb_segment_t, x2) &&
               offsetof(LineSegment, y2) == offsetof(xcb_segment_t, y2));
@@ -69,10 +69,10 @@ X11FramePut::~X11FramePut() {
     xcb_flush(connection_);
 }
 
-VELTRA_EVERY_FRAME void X11FramePut::DrawFrame(int width, int height, std::function<ClipRect()> clipBox,
+VELTRA_EVERY_FRAME void X11FramePut::DrawFrame(int width, int height, ClipRect reach,
                             const std::function<void(DrawingSurface&)>& draw) {
     trail_.Clear();
-    PixelCanvas canvas(trail_, {nullptr, width, height, 0, layout_}, std::move(clipBox));
+    PixelCanvas canvas(trail_, {nullptr, width, height, 0, layout_}, reach);
     draw(canvas);
     PutTrail();
 }

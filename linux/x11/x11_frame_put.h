@@ -23,8 +23,9 @@ namespace veltra {
 // pen, and a flush, with no reply and no event to wait for: as segments the
 // lines that the server, judged when the window is first drawn on, draws
 // itself on the same pixels, and as points the others. The X server holds
-// the window's pixels, as it does for a program that draws with its lines. A frame of the solid draws some 2,700 pixels, where the rectangle
-// around them holds ten times as many; and Qt's own backing-store flush of
+// the window's pixels, as it does for a program that draws with its lines. A
+// frame of the solid draws some 2,700 pixels, where the rectangle around them
+// holds ten times as many; and Qt's own backing-store flush of
 // that rectangle goes through MIT-SHM, after which the next paint over it
 // waits for the server with a round trip, whose reply wakes Qt's X reader
 // thread and then the main thread on every frame. Qt keeps the window, its
@@ -40,10 +41,9 @@ public:
     X11FramePut(const X11FramePut&) = delete;
     X11FramePut& operator=(const X11FramePut&) = delete;
 
-    // Draws a frame by `draw` on the window, `width` × `height` device pixels,
-    // and shows it.
-    void DrawFrame(int width, int height, std::function<ClipRect()> clipBox,
-                   const std::function<void(DrawingSurface&)>& draw);
+    // Draws a frame by `draw` on the window, `width` × `height` device pixels
+    // of which drawing can reach `reach`, and shows it.
+    void DrawFrame(int width, int height, ClipRect reach, const std::function<void(DrawingSurface&)>& draw);
 
 private:
     X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout);

@@ -78,13 +78,23 @@ bool OutputWindow::eventFilter(QObject* watched, QEvent* event) {
     // shown there without its pixels until the output is drawn again whole;
     // leaving full screen and entering it again makes the compositor draw it whole.
     if (configured && placement_ == Placement::Shown) windowHandle()->requestUpdate();
+    // A window that the compositor has not yet put in full screen is left as
+    // it is: it enters the full screen afresh when the compositor gets to it.
     if (event->type() == QEvent::UpdateRequest && placement_ == Placement::Shown) {
-        placement_ = Placement::Leaving;
-        showNormal();
+        const bool held = windowHandle()->windowStates() & Qt::WindowFullScreen;
+        placement_ = held ? Placement::Leaving : Placement::Placed;
+        if (held) showNormal();
     }
-    if (event->type() == QEvent::WindowStateChange && placement_ == Placement::Leaving && !isFullScreen()) {
+    // Left once the compositor says so: the window's own state changes as soon
+    // as it is asked to, and the compositor's word that it took the full screen
+    // asked for before may come after that, and makes the widget full screen
+    // again. The full screen is asked for again once the widget too has taken
+    // the state the compositor reports, which Qt gives it after this filter:
+    // asked before, the widget would count as full screen and ask nothing.
+    if (event->type() == QEvent::WindowStateChange && placement_ == Placement::Leaving &&
+        !(windowHandle()->windowStates() & Qt::WindowFullScreen)) {
         placement_ = Placement::Placed;
-        showFullScreen();
+        QMetaObject::invokeMethod(this, &QWidget::showFullScreen, Qt::QueuedConnection);
     }
     return false;
 }

@@ -9,8 +9,8 @@ start_xvfb 320x240 "$1"
 
 "$X11_LINES_CHECK" >"$SESSION_DIR/check.out" 2>&1 ||
     fail "at depth $1: $(cat "$SESSION_DIR/check.out")"
-read -r trusted all free <<<"$(sed -n 's/^trusted \([0-9]*\) of \([0-9]*\) lines: [0-9]* of the \([0-9]*\) .*/\1 \2 \3/p' "$SESSION_DIR/check.out")"
-tie_free_trusted=$(sed -n 's/^trusted [0-9]* of [0-9]* lines: \([0-9]*\) of the .*/\1/p' "$SESSION_DIR/check.out")
-[ -n "$tie_free_trusted" ] && [ "$tie_free_trusted" -eq "$free" ] ||
+# "trusted T of N lines: W of the F that never pass halfway ...": W must be F.
+read -r tie_free_trusted tie_free <<<"$(sed -n 's/^trusted [0-9]* of [0-9]* lines: \([0-9]*\) of the \([0-9]*\) .*/\1 \2/p' "$SESSION_DIR/check.out")"
+[ -n "$tie_free" ] && [ "$tie_free_trusted" -eq "$tie_free" ] ||
     fail "at depth $1, not every line without ties is trusted: $(cat "$SESSION_DIR/check.out")"
 echo "depth $1: $(cat "$SESSION_DIR/check.out")"

@@ -11,14 +11,13 @@ namespace {
 constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
 constexpr int64_t kNanosecondsPerTick = 1'000'000;
 
-// Counted from boot, whatever the wall clock does.
-int64_t MonotonicNanoseconds() {
+}  // namespace
+
+VELTRA_EVERY_FRAME int64_t MonotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
 }
-
-}  // namespace
 
 VELTRA_EVERY_FRAME uint32_t SystemTickSource::GetTickCount() {
     return static_cast<uint32_t>(MonotonicNanoseconds() / kNanosecondsPerTick);

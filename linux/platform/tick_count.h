@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstdint>
+
 #include "tick_source.h"
 
 namespace veltra {
@@ -12,6 +14,10 @@ public:
     uint32_t GetTickCount() override;
     void SleepUntil(uint32_t tick) override;
 };
+
+// CLOCK_MONOTONIC in nanoseconds, counted from boot whatever the wall clock does:
+// the clock of the tick count and of every other wait of the program.
+int64_t MonotonicNanoseconds();
 
 // The one system clock the program reads in production.
 TickSource& SystemTicks();

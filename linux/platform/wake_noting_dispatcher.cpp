@@ -4,9 +4,9 @@
 #include <QtGui/private/qguiapplication_p.h>
 #include <algorithm>
 #include <qpa/qplatformintegration.h>
-#include <time.h>
 
 #include "every_frame.h"
+#include "tick_count.h"
 
 namespace veltra {
 
@@ -31,9 +31,7 @@ QAbstractEventDispatcher& WakeNotingDispatcher::Platform() {
 }
 
 VELTRA_EVERY_FRAME WakeNotingDispatcher::Clock::time_point WakeNotingDispatcher::Clock::now() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return time_point(std::chrono::seconds(now.tv_sec) + std::chrono::nanoseconds(now.tv_nsec));
+    return time_point(std::chrono::nanoseconds(MonotonicNanoseconds()));
 }
 
 VELTRA_EVERY_FRAME bool WakeNotingDispatcher::MayHaveWork() const {

@@ -45,9 +45,9 @@ public:
     void closingDown() override;
 
 private:
-    // The monotonic clock, read straight from the C library as the tick count
-    // is: std::chrono::steady_clock's is a call into the C++ library, whose
-    // pages the frame would touch for it alone.
+    // The monotonic clock, read as the tick count reads it: the C++ library's
+    // steady_clock is a call into that library, whose pages the frame would
+    // touch for it alone.
     struct Clock {
         using time_point = std::chrono::steady_clock::time_point;
         static time_point now();

@@ -46,6 +46,18 @@ bool HoldsLayout(xcb_connection_t* connection, xcb_window_t window, const PixelL
     return false;
 }
 
+// Sends `count` items from `first` by `send(first, count)` in as few requests
+// of `bytesPerRequest` as they fit in.
+template <typename Item, typename Send>
+void InRequests(const Item* first, std::size_t count, std::size_t bytesPerRequest, Send send) {
+    const std::size_t perRequest = bytesPerRequest / sizeof(Item);
+    for (std::size_t sent = 0; sent < count;) {
+        const std::size_t part = std::min(perRequest, count - sent);
+        send(first + sent, static_cast<uint32_t>(part));
+        sent += part;
+    }
+}
+
 }  // namespace
 
 std::unique_ptr<X11FramePut> X11FramePut::For(const QWindow& window, const PixelLayout& layout) {
@@ -80,12 +92,7 @@ VELTRA_EVERY_FRAME void X11FramePut::DrawFrame(int width, int height, ClipRect r
 VELTRA_EVERY_FRAME xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
     for (const PenContext& pen : pens_)
         if (pen.pixel == pixel) return pen.context;
-    const xcb_gcontext_t context = xcb_generate_id(connection_);
-    // Segments leave out their last point, as the canvas does; no exposure
-    // events, which drawing never causes.
-    const uint32_t values[] = {pixel, XCB_CAP_STYLE_NOT_LAST, 0};
-    xcb_create_gc(connection_, context, window_, XCB_GC_FOREGROUND | XCB_GC_CAP_STYLE | XCB_GC_GRAPHICS_EXPOSURES,
-                  values);
+    const xcb_gcontext_t context = MakeCanvasContext(connection_, window_, pixel);
     pens_.push_back({pixel, context});
     return context;
 }
@@ -96,10 +103,10 @@ VELTRA_EVERY_FRAME void X11FramePut::PutTrail() {
     for (const PixelTrail::Pen& pen : trail_.Pens()) {
         if (pen.points == 0 && pen.segments == 0) continue;
         const xcb_gcontext_t context = ContextFor(pen.pixel);
-        InRequests(segment, pen.segments, [&](const xcb_segment_t* first, uint32_t count) {
+        InRequests(segment, pen.segments, bytesPerRequest_, [&](const xcb_segment_t* first, uint32_t count) {
             xcb_poly_segment(connection_, window_, context, count, first);
         });
-        InRequests(point, pen.points, [&](const xcb_point_t* first, uint32_t count) {
+        InRequests(point, pen.points, bytesPerRequest_, [&](const xcb_point_t* first, uint32_t count) {
             xcb_poly_point(connection_, XCB_COORD_MODE_ORIGIN, window_, context, count, first);
         });
         segment += pen.segments;

@@ -2,7 +2,6 @@
 
 #include <xcb/xcb.h>
 
-#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <functional>
@@ -50,17 +49,6 @@ private:
 
     // Shows every pixel and segment of the trail at its place in the window, in its pen.
     void PutTrail();
-    // Sends `count` items from `first` by `send(first, count)` in as few
-    // requests as the server takes.
-    template <typename Item, typename Send>
-    void InRequests(const Item* first, std::size_t count, Send send) const {
-        const std::size_t perRequest = bytesPerRequest_ / sizeof(Item);
-        for (std::size_t sent = 0; sent < count;) {
-            const std::size_t part = std::min(perRequest, count - sent);
-            send(first + sent, static_cast<uint32_t>(part));
-            sent += part;
-        }
-    }
     // The graphics context that draws in `pixel`, made the first time it is
     // asked for: a frame's pens then cost no request of their own.
     xcb_gcontext_t ContextFor(uint32_t pixel);

@@ -20,6 +20,14 @@ xcb_format_t FormatOf(xcb_connection_t* connection, uint8_t depth) {
 
 }  // namespace
 
+xcb_gcontext_t MakeCanvasContext(xcb_connection_t* connection, xcb_drawable_t drawable, uint32_t pixel) {
+    const xcb_gcontext_t context = xcb_generate_id(connection);
+    const uint32_t values[] = {pixel, XCB_CAP_STYLE_NOT_LAST, 0};
+    xcb_create_gc(connection, context, drawable, XCB_GC_FOREGROUND | XCB_GC_CAP_STYLE | XCB_GC_GRAPHICS_EXPOSURES,
+                  values);
+    return context;
+}
+
 std::vector<bool> DrawOnX11Pixmap(xcb_connection_t* connection, xcb_drawable_t drawable,
                                   const std::vector<LineSegment>& segments, int width, int height) {
     const X11Reply<xcb_get_geometry_reply_t> geometry(
@@ -32,9 +40,8 @@ std::vector<bool> DrawOnX11Pixmap(xcb_connection_t* connection, xcb_drawable_t d
     const xcb_pixmap_t pixmap = xcb_generate_id(connection);
     xcb_create_pixmap(connection, geometry->depth, pixmap, drawable, static_cast<uint16_t>(width),
                       static_cast<uint16_t>(height));
-    const xcb_gcontext_t context = xcb_generate_id(connection);
-    const uint32_t black[] = {0, XCB_CAP_STYLE_NOT_LAST, 0};
-    xcb_create_gc(connection, context, pixmap, XCB_GC_FOREGROUND | XCB_GC_CAP_STYLE | XCB_GC_GRAPHICS_EXPOSURES, black);
+    // The frame's own kind of context, black first.
+    const xcb_gcontext_t context = MakeCanvasContext(connection, pixmap, 0);
     const xcb_rectangle_t whole{0, 0, static_cast<uint16_t>(width), static_cast<uint16_t>(height)};
     xcb_poly_fill_rectangle(connection, pixmap, context, 1, &whole);
     const uint32_t lit[] = {~uint32_t{0} >> (32 - geometry->depth)};  // every bit of the depth

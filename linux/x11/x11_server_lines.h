@@ -2,11 +2,16 @@
 
 #include <xcb/xcb.h>
 
+#include <cstdint>
 #include <vector>
 
 #include "server_lines.h"
 
 namespace veltra {
+
+// A graphics context on `drawable` that draws in `pixel` as the canvas draws:
+// thin lines without their last point, and no exposure events.
+xcb_gcontext_t MakeCanvasContext(xcb_connection_t* connection, xcb_drawable_t drawable, uint32_t pixel);
 
 // Draws `segments` with the X server's thin lines, each without its last
 // point, on a pixmap of `width` × `height` of `drawable`'s depth, black

@@ -122,16 +122,15 @@ VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<Cl
       originY_(originY),
       pen_(pixels.layout.ValueOf(0)) {}
 
-VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox,
-                                            int originX, int originY)
-    : PixelCanvas(screen, std::move(clipBox), originX, originY) {
-    trail_ = &trail;
+VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, ClipRect reach, int originX,
+                                            int originY)
+    : pixels_(screen),
+      reach_(reach),
+      originX_(originX),
+      originY_(originY),
+      pen_(screen.layout.ValueOf(0)),
+      trail_(&trail) {
     trail_->TakePen(pen_);
-}
-
-VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, ClipRect reach)
-    : PixelCanvas(trail, screen, std::function<ClipRect()>{}) {
-    reach_ = reach;
 }
 
 VELTRA_EVERY_FRAME ClipRect PixelCanvas::ClipBox() { return clipBox_ ? clipBox_() : reach_; }
@@ -182,10 +181,8 @@ VELTRA_EVERY_FRAME void PixelCanvas::LineTo(int16_t x, int16_t y) {
     if (!OnImage(fromX, fromY) || !OnImage(toX, toY)) return DrawClipped(fromX, fromY, toX, toY);
 
     const Walk walk(toX - fromX, toY - fromY, pixels_.stride);
-    if (trail_ && trail_->TakesWhole(toX - fromX, toY - fromY))
-        trail_->AddSegment({static_cast<int16_t>(fromX), static_cast<int16_t>(fromY), static_cast<int16_t>(toX),
-                            static_cast<int16_t>(toY)});
-    else Write(walk, fromX, fromY, walk.ToHalfway(0, 0), walk.a);
+    if (!trail_ || !trail_->AddWhole(fromX, fromY, toX - fromX, toY - fromY))
+        Write(walk, fromX, fromY, walk.ToHalfway(0, 0), walk.a);
     const Point last = Point{fromX, fromY} + walk.Offset(walk.a - 1, walk.MinorOfLast());
     Touch(fromX, fromY, last.x, last.y);
 }

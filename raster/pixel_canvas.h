@@ -36,7 +36,7 @@ struct TouchedPixels {
 // On a screen that holds the pixels itself, a canvas lists on a trail the
 // pixels it would write, for the screen to be given those alone; it writes
 // no memory. A line wholly on the buffer that the trail takes whole, one the
-// screen's server draws on the same pixels, goes on it as a segment.
+// screen's server draws on the same pixels, goes on it as segments.
 class PixelCanvas : public DrawingSurface {
 public:
     // The buffer must keep its pixels while the canvas lives; one of no pixels
@@ -49,11 +49,8 @@ public:
     // A canvas on a screen's pixels, of the size and layout of `screen` (whose
     // bits are null): each pixel it draws goes on `trail`, which must be empty
     // and outlive the canvas, with the pen taken now and each pen set later.
-    PixelCanvas(PixelTrail& trail, PixelBuffer screen, std::function<ClipRect()> clipBox, int originX = 0,
-                int originY = 0);
-    // The same, where what drawing can reach stays `reach` while the canvas
-    // lives, and is read without a call.
-    PixelCanvas(PixelTrail& trail, PixelBuffer screen, ClipRect reach);
+    // What drawing can reach stays `reach` while the canvas lives.
+    PixelCanvas(PixelTrail& trail, PixelBuffer screen, ClipRect reach, int originX = 0, int originY = 0);
 
     ClipRect ClipBox() override;
     void SetPenColor(uint32_t color) override;

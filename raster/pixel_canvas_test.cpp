@@ -340,7 +340,7 @@ TEST(PixelCanvas, EachFrameLeavesOnlyItsOwnEdgesOnBlack) {
 // The pixels the canvas lists for the line of `segment` on a trail that takes no line whole.
 std::vector<TrailPoint> PointsOf(const LineSegment& segment, const PixelLayout& layout) {
     PixelTrail trail;
-    PixelCanvas canvas(trail, {nullptr, 300, 150, 0, layout}, [] { return ClipRect{0, 0, 300, 150}; });
+    PixelCanvas canvas(trail, {nullptr, 300, 150, 0, layout}, ClipRect{0, 0, 300, 150});
     canvas.MoveTo(segment.x1, segment.y1);
     canvas.LineTo(segment.x2, segment.y2);
     return trail.Points();
@@ -350,10 +350,23 @@ std::vector<TrailPoint> PointsOf(const LineSegment& segment, const PixelLayout& 
 // a buffer drawn on the same way holds: the trail has every pixel drawn, in
 // its own pen and in the order drawn, those of lines clipped at the screen's
 // sides too; and on a trail that takes whole the lines its server draws as the
-// canvas does, those lines as segments of the same pixels, and the clipped
-// ones still as points.
+// canvas does, those lines as segments of the same pixels, whole or in pieces
+// where the server breaks ties otherwise, and the clipped ones still as points.
 TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
-    for (const bool whole : {false, true}) {
+    // A server that draws the canvas's pixels but for lines with ties, which it
+    // draws with their last point.
+    const ServerLines::Draw tiesAmiss = [](const std::vector<LineSegment>& segments, int width, int height) {
+        std::vector<bool> lit = CanvasPixels(segments, width, height);
+        for (const LineSegment& s : segments)
+            if (PassesHalfwayBetweenPixels(s.x2 - s.x1, s.y2 - s.y1))
+                lit[static_cast<std::size_t>(s.y2) * width + s.x2] = true;
+        return lit;
+    };
+    const struct {
+        const char* name;
+        ServerLines::Draw server;  // none: no line goes whole
+    } trails[] = {{"points alone", nullptr}, {"lines whole", CanvasPixels}, {"lines with ties in pieces", tiesAmiss}};
+    for (const auto& kind : trails) {
         for (const PixelLayout& layout : kPixelSizes) {
             // A part of the desktop that the solid's lines run off on every side.
             Pixels pixels(300, 150, layout);
@@ -368,7 +381,7 @@ TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
             s.dt2 = 1;
             s.Interval = s.ColorCount = 2;
             PixelTrail trail;
-            if (whole) trail.SetServerLines(ServerLines::Judge(CanvasPixels));
+            if (kind.server) trail.SetServerLines(ServerLines::Judge(kind.server));
             std::size_t segments = 0;
             for (int frame = 1; frame <= 200; ++frame) {
                 AnimationState drawn = s;
@@ -376,7 +389,7 @@ TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
                 AdvanceColorCycle(drawn);
                 StepFrame(drawn, canvas);
                 trail.Clear();
-                PixelCanvas traced(trail, {nullptr, 300, 150, 0, layout}, [&] { return desktop; }, 50, 50);
+                PixelCanvas traced(trail, {nullptr, 300, 150, 0, layout}, desktop, 50, 50);
                 AdvanceColorCycle(s);
                 StepFrame(s, traced);
 
@@ -390,10 +403,10 @@ TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
                 ASSERT_TRUE(point == trail.Points().end());
                 ASSERT_TRUE(segment == trail.Segments().end());
                 segments += trail.Segments().size();
-                ASSERT_TRUE(screen == pixels) << layout.bytes * 8 << "-bit pixels, frame " << frame
-                                              << (whole ? ", lines whole" : "");
+                ASSERT_TRUE(screen == pixels) << layout.bytes * 8 << "-bit pixels, frame " << frame << ", "
+                                              << kind.name;
             }
-            EXPECT_EQ(segments > 0, whole) << "segments only where the trail takes lines whole";
+            EXPECT_EQ(segments > 0, kind.server != nullptr) << "segments only where the trail takes lines whole";
         }
     }
 }

@@ -21,13 +21,10 @@ struct TrailPoint {
 // The pixels a canvas wrote, in the order it wrote them, for a screen that is
 // to be given exactly those pixels rather than a rectangle around them: every
 // point, the lines that the screen's server draws itself on the same pixels
-// as whole segments, and for each pen in turn the pixel it wrote and how many
-// of the points and of the segments, following the previous pen's, are its.
-// A pixel written twice is there twice, and the later pen is the one it shows.
-//
-// What a frame adds to a trail is flattened into the adding function, the
-// vector's own growth with it, which would otherwise lie on pages of code
-// away from the frame's.
+// as segments, whole or in pieces, and for each pen in turn the pixel it
+// wrote and how many of the points and of the segments, following the
+// previous pen's, are its. A pixel written twice is there twice, and the
+// later pen is the one it shows.
 class PixelTrail {
 public:
     struct Pen {
@@ -46,25 +43,29 @@ public:
         pens_.clear();
     }
 
-    // The lines that go on the trail whole, as segments; none until told.
+    // The server whose lines go on the trail whole; none do until told.
     void SetServerLines(ServerLines lines) { serverLines_ = lines; }
-    // Whether the line from a point to the one (dx, dy) from it goes on the trail whole.
-    bool TakesWhole(int dx, int dy) const { return serverLines_.DrawsLikeCanvas(dx, dy); }
-
     // The pen the next points and segments are written with.
-    VELTRA_EVERY_FRAME [[gnu::flatten]] void TakePen(uint32_t pixel) { pens_.push_back({pixel, 0, 0}); }
+    VELTRA_EVERY_FRAME void TakePen(uint32_t pixel) { pens_.push_back({pixel, 0, 0}); }
     // Room for `count` more points of the last pen, to be written in order
-    // from the one returned; a pen must have been taken.
+    // from the one returned; a pen must have been taken. Flattened: a
+    // vector's resize calls out on every call, not only when it grows, to
+    // code on pages away from the frame's.
     VELTRA_EVERY_FRAME [[gnu::flatten]] TrailPoint* Extend(std::size_t count) {
         points_.resize(points_.size() + count);
         pens_.back().points += count;
         return points_.data() + points_.size() - count;
     }
-
-    // A line of the last pen, whole; a pen must have been taken.
-    VELTRA_EVERY_FRAME [[gnu::flatten]] void AddSegment(LineSegment segment) {
-        segments_.push_back(segment);
-        ++pens_.back().segments;
+    // Adds the line from (x, y) to the point (dx, dy) from it as segments of
+    // the last pen, when it goes to the server whole, and tells whether it
+    // did; a pen must have been taken.
+    VELTRA_EVERY_FRAME bool AddWhole(int x, int y, int dx, int dy) {
+        const LinePieces pieces = serverLines_.PiecesOf(dx, dy);
+        pieces.Lay(x, y, [this](LineSegment segment) {
+            segments_.push_back(segment);
+            ++pens_.back().segments;
+        });
+        return pieces.periods > 0;
     }
 
 private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdlib>
+#include <numeric>
+#include <utility>
 
 #include "every_frame.h"
 #include "pixel_canvas.h"
@@ -33,6 +35,38 @@ bool HasTies(Spans spans) {
 }
 
 int TrustBit(int octant, bool ties) { return octant + (ties ? 8 : 0); }
+
+// The lines without ties that light the canvas's pixels of a line with ties,
+// along its major and minor axis: `periods` times `first` and then `second`.
+struct PeriodHalves {
+    int periods;
+    Spans first, second;
+};
+
+// A line with ties of spans a and b is g = gcd(a, b) times its period, of
+// spans p = a / g and q = b / g, which passes halfway between two pixels once,
+// at its middle (p is even, q odd). Of the fractions next to q / p among those
+// of denominators below p, B / A < q / p < B' / A', qA - pB = 1 and
+// A + A' = p, B + B' = q; A and A' are odd, so neither line has a tie. A line
+// of (A, B) and then one of (A', B') runs below the period's line by less than
+// 1 / p everywhere between its ends, and meets it at both: every step of the
+// period lies at least 1 / p from halfway but the middle one, so each keeps
+// its nearest pixel, and the middle one takes the lower. (A', B') and then
+// (A, B) runs above it instead, and the middle takes the upper.
+VELTRA_EVERY_FRAME PeriodHalves HalvesOf(Spans spans, bool halfRoundsDown) {
+    const int periods = std::gcd(spans.major, spans.minor);
+    const int p = spans.major / periods, q = spans.minor / periods;
+    // A, the inverse of q modulo p, by Euclid's algorithm: each r is t q modulo p.
+    int r = p, nextR = q, t = 0, nextT = 1;
+    while (nextR != 0) {
+        const int k = r / nextR;
+        r = std::exchange(nextR, r - k * nextR);
+        t = std::exchange(nextT, t - k * nextT);
+    }
+    const int A = t < 0 ? t + p : t, B = (q * A - 1) / p;
+    const Spans below{A, B}, above{p - A, q - B};
+    return halfRoundsDown ? PeriodHalves{periods, below, above} : PeriodHalves{periods, above, below};
+}
 
 // The test lines of each octant, short enough for a small image: the level
 // and the diagonal ones, lines with no tie of slopes between, and lines with
@@ -106,6 +140,26 @@ ServerLines ServerLines::Judge(const Draw& draw) {
 
 VELTRA_EVERY_FRAME bool ServerLines::DrawsLikeCanvas(int dx, int dy) const {
     return (dx != 0 || dy != 0) && (trusted_ >> TrustBit(OctantOf(dx, dy), PassesHalfwayBetweenPixels(dx, dy)) & 1);
+}
+
+VELTRA_EVERY_FRAME LinePieces ServerLines::PiecesOf(int dx, int dy) const {
+    if (DrawsLikeCanvas(dx, dy)) return {1, {dx, dy}, {0, 0}};
+    if (!PassesHalfwayBetweenPixels(dx, dy)) return {};
+    const bool flat = std::abs(dx) >= std::abs(dy);
+    const int major = flat ? dx : dy, minor = flat ? dy : dx;
+    // The canvas takes the smaller coordinate at a tie: the lower pixel along
+    // the minor axis when it runs towards larger coordinates.
+    const PeriodHalves halves = HalvesOf({std::abs(major), std::abs(minor)}, minor > 0);
+    // Two segments of 8 bytes a period against its p points of 4 bytes.
+    if (4 * halves.periods >= std::abs(major)) return {};
+    const auto step = [&](Spans spans) {
+        const int along = major < 0 ? -spans.major : spans.major, across = minor < 0 ? -spans.minor : spans.minor;
+        return flat ? LinePieces::Step{along, across} : LinePieces::Step{across, along};
+    };
+    const LinePieces pieces{halves.periods, step(halves.first), step(halves.second)};
+    if (!DrawsLikeCanvas(pieces.first.dx, pieces.first.dy) || !DrawsLikeCanvas(pieces.second.dx, pieces.second.dy))
+        return {};
+    return pieces;
 }
 
 }  // namespace veltra

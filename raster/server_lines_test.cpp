@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <numeric>
 #include <string>
+#include <vector>
 
 namespace veltra {
 namespace {
@@ -48,39 +50,84 @@ std::vector<bool> WithLastPoints(const std::vector<LineSegment>& segments, int w
     return lit;
 }
 
-// A server judged by its test lines is trusted with exactly the lines it
-// draws as the canvas does, in each octant, with ties and without: a server
-// that draws GDI's pixels with every line, one that breaks ties its own way
-// with only those that never pass halfway, one that breaks them its own way
-// in some octants with the others' ties too, and one that draws more, or
-// nothing, with none.
-TEST(ServerLines, TrustsALineWhereTheServerDrewItsOctantsTestLinesAsTheCanvas) {
+// The line's spans along its major axis over those of its period, the
+// shortest run of steps that it repeats.
+int Period(int dx, int dy) {
+    const int a = std::max(std::abs(dx), std::abs(dy)), b = std::min(std::abs(dx), std::abs(dy));
+    return a / std::gcd(a, b);
+}
+
+// A fake server, and the lines it is to be trusted with and given whole.
+struct Server {
+    std::string name;
+    ServerLines::Draw draw;
+    bool (*trusted)(int dx, int dy);
+    bool (*whole)(int dx, int dy);
+};
+
+// Servers that draw GDI's pixels with every line, that break ties their own
+// way everywhere or only where x is the major axis, and that draw more, or
+// nothing. A line with ties whose period is 4 steps or fewer takes as much
+// room in pieces as in points, and goes as points.
+std::vector<Server> Servers() {
     const auto never = [](int, int) { return false; };
     const auto always = [](int, int) { return true; };
     const auto whenFlat = [](int dx, int dy) { return std::abs(dx) >= std::abs(dy); };
-    struct Case {
-        std::string server;
-        ServerLines::Draw draw;
-        bool (*trusted)(int dx, int dy);
-    } cases[] = {
-        {"the canvas itself", CanvasPixels, [](int, int) { return true; }},
-        {"GDI's lines, drawn without the canvas", BreakingTies(never), [](int, int) { return true; }},
-        {"ties broken the other way", BreakingTies(always), [](int dx, int dy) { return !PassesHalfway(dx, dy); }},
-        {"ties broken the other way where x is the major axis", BreakingTies(whenFlat),
-         [](int dx, int dy) { return !PassesHalfway(dx, dy) || std::abs(dy) > std::abs(dx); }},
-        {"every last point drawn too", WithLastPoints, [](int, int) { return false; }},
-        {"nothing drawn", [](const std::vector<LineSegment>&, int, int) { return std::vector<bool>{}; },
-         [](int, int) { return false; }},
+    const auto tieFree = [](int dx, int dy) { return !PassesHalfway(dx, dy); };
+    const auto tieFreeOrSteep = [](int dx, int dy) { return !PassesHalfway(dx, dy) || std::abs(dy) > std::abs(dx); };
+    return {
+        {"the canvas itself", CanvasPixels, always, always},
+        {"GDI's lines, drawn without the canvas", BreakingTies(never), always, always},
+        {"ties broken the other way", BreakingTies(always), tieFree,
+         [](int dx, int dy) { return !PassesHalfway(dx, dy) || Period(dx, dy) > 4; }},
+        {"ties broken the other way where x is the major axis", BreakingTies(whenFlat), tieFreeOrSteep,
+         [](int dx, int dy) { return !PassesHalfway(dx, dy) || std::abs(dy) > std::abs(dx) || Period(dx, dy) > 4; }},
+        {"every last point drawn too", WithLastPoints, never, never},
+        {"nothing drawn", [](const std::vector<LineSegment>&, int, int) { return std::vector<bool>{}; }, never, never},
     };
-    for (const Case& c : cases) {
-        const ServerLines judged = ServerLines::Judge(c.draw);
+}
+
+// A server judged by its test lines is trusted with exactly the lines it
+// draws as the canvas does, in each octant, with ties and without.
+TEST(ServerLines, TrustsALineWhereTheServerDrewItsOctantsTestLinesAsTheCanvas) {
+    for (const Server& server : Servers()) {
+        const ServerLines judged = ServerLines::Judge(server.draw);
         for (int dy = -40; dy <= 40; ++dy)
             for (int dx = -40; dx <= 40; ++dx) {
                 if (dx == 0 && dy == 0) continue;
-                ASSERT_EQ(judged.DrawsLikeCanvas(dx, dy), c.trusted(dx, dy))
-                    << c.server << ": the line to (" << dx << ", " << dy << ")";
+                ASSERT_EQ(judged.DrawsLikeCanvas(dx, dy), server.trusted(dx, dy))
+                    << server.name << ": the line to (" << dx << ", " << dy << ")";
             }
-        EXPECT_FALSE(judged.DrawsLikeCanvas(0, 0)) << c.server << ": a line of no length draws nothing at all";
+        EXPECT_FALSE(judged.DrawsLikeCanvas(0, 0)) << server.name << ": a line of no length draws nothing at all";
+    }
+}
+
+// A line goes whole to a server trusted with lines without ties, in pieces
+// where the server breaks its ties otherwise, and what the server draws of
+// the pieces is exactly the canvas's line.
+TEST(ServerLines, ALineGoesWholeInPiecesThatTheServerDrawsOnTheCanvasPixels) {
+    for (const Server& server : Servers()) {
+        const ServerLines judged = ServerLines::Judge(server.draw);
+        for (int dy = -40; dy <= 40; ++dy)
+            for (int dx = -40; dx <= 40; ++dx) {
+                if (dx == 0 && dy == 0) continue;
+                const LinePieces pieces = judged.PiecesOf(dx, dy);
+                ASSERT_EQ(pieces.periods > 0, server.whole(dx, dy))
+                    << server.name << ": the line to (" << dx << ", " << dy << ")";
+                if (pieces.periods == 0) continue;
+
+                // The line on an image a pixel larger on every side.
+                const int width = std::abs(dx) + 3, height = std::abs(dy) + 3;
+                const int x1 = 1 + (dx < 0 ? -dx : 0), y1 = 1 + (dy < 0 ? -dy : 0);
+                const LineSegment line{static_cast<int16_t>(x1), static_cast<int16_t>(y1),
+                                       static_cast<int16_t>(x1 + dx), static_cast<int16_t>(y1 + dy)};
+                std::vector<LineSegment> segments;
+                pieces.Lay(x1, y1, [&segments](LineSegment segment) { segments.push_back(segment); });
+                const std::string where = server.name + ": the pieces of the line to (" + std::to_string(dx) + ", " +
+                                          std::to_string(dy) + ")";
+                ASSERT_TRUE(segments.back().x2 == line.x2 && segments.back().y2 == line.y2) << where;
+                ASSERT_EQ(server.draw(segments, width, height), CanvasPixels({line}, width, height)) << where;
+            }
     }
 }
 

@@ -1,9 +1,9 @@
 // Draws on the X server of $DISPLAY every line within RANGE (48 unless given)
-// either way that the saver trusts the server with, each with the server's own
-// thin line on a pixmap of the screen's depth, and compares its pixels with
-// the canvas's. Prints how many lines it trusts:
+// either way that the saver sends the server whole, each with the server's own
+// thin lines on a pixmap of the screen's depth, as itself or in its pieces,
+// and compares its pixels with the canvas's. Prints how many lines go whole:
 //
-//   trusted T of N lines: W of the F that never pass halfway between two pixels, H of the others
+//   whole T of N lines: W of the F that never pass halfway between two pixels, H of the others, P in pieces
 //
 // and exits 1 at the first line whose pixels differ, naming it.
 #include <xcb/xcb.h>
@@ -25,27 +25,31 @@ int main(int argc, char** argv) {
         return 2;
     }
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
-    const veltra::ServerLines trusted = veltra::X11ServerLines(connection, root);
+    const veltra::ServerLines server = veltra::X11ServerLines(connection, root);
 
-    int lines = 0, tieFree = 0, tieFreeTrusted = 0, tiesTrusted = 0;
-    // A row of cells for each dy, one cell for each trusted dx.
+    int lines = 0, tieFree = 0, tieFreeWhole = 0, tiesWhole = 0, inPieces = 0;
+    // A row of cells for each dy, one cell for each dx that goes whole: the
+    // lines, and the segments they go to the server as.
     const int cell = range + 2;
     for (int dy = -range; dy <= range; ++dy) {
-        std::vector<LineSegment> row;
+        std::vector<LineSegment> row, sent;
         for (int dx = -range; dx <= range; ++dx) {
             if (dx == 0 && dy == 0) continue;
             const bool ties = veltra::PassesHalfwayBetweenPixels(dx, dy);
             ++lines;
             tieFree += !ties;
-            if (!trusted.DrawsLikeCanvas(dx, dy)) continue;
-            ++(ties ? tiesTrusted : tieFreeTrusted);
+            const veltra::LinePieces pieces = server.PiecesOf(dx, dy);
+            if (pieces.periods == 0) continue;
+            ++(ties ? tiesWhole : tieFreeWhole);
+            inPieces += !server.DrawsLikeCanvas(dx, dy);
             const int x1 = static_cast<int>(row.size()) * cell + 1 + (dx < 0 ? -dx : 0), y1 = 1 + (dy < 0 ? -dy : 0);
             row.push_back({static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x1 + dx),
                            static_cast<int16_t>(y1 + dy)});
+            pieces.Lay(x1, y1, [&sent](LineSegment segment) { sent.push_back(segment); });
         }
         if (row.empty()) continue;
         const int width = static_cast<int>(row.size()) * cell;
-        const std::vector<bool> drawn = veltra::DrawOnX11Pixmap(connection, root, row, width, cell);
+        const std::vector<bool> drawn = veltra::DrawOnX11Pixmap(connection, root, sent, width, cell);
         const std::vector<bool> expected = veltra::CanvasPixels(row, width, cell);
         if (drawn.size() != expected.size()) {
             std::printf("the server drew no pixmap of %d x %d\n", width, cell);
@@ -58,8 +62,9 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
-    std::printf("trusted %d of %d lines: %d of the %d that never pass halfway between two pixels, %d of the others\n",
-                tieFreeTrusted + tiesTrusted, lines, tieFreeTrusted, tieFree, tiesTrusted);
+    std::printf("whole %d of %d lines: %d of the %d that never pass halfway between two pixels, %d of the others, "
+                "%d in pieces\n",
+                tieFreeWhole + tiesWhole, lines, tieFreeWhole, tieFree, tiesWhole, inPieces);
     xcb_disconnect(connection);
     return 0;
 }

@@ -35,6 +35,12 @@ void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
 VELTRA_EVERY_FRAME void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     if (!reach_) reach_ = FindReach();
     if (framePut_) return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
+    DrawThroughBackingStore(draw);
+}
+
+// Not among the functions of every frame: where frames go through the backing
+// store, its flush costs far more than a cold page.
+void QtSaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw) {
     BackingStoreFrame frame(*this, rect(), [clip = reach_->clip] { return clip; });
     // An image of a kind the canvas does not know is never written as if it were another.
     if (frame.Undrawable()) EndUndrawable();

@@ -53,6 +53,9 @@ private:
     // Says in one line that the display's pixels are none the canvas can
     // write, and ends the program with exit code 1.
     void EndUndrawable();
+    // A frame through Qt's backing store, as every frame goes until one has
+    // found that they can go to the X server straight.
+    void DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw);
     // What a frame can reach: the window's size, and the part of it that
     // drawing can reach, in device pixels.
     struct Reach {

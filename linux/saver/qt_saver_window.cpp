@@ -16,7 +16,7 @@
 namespace veltra {
 
 QtSaverWindow::QtSaverWindow(Application& application, TickSource& ticks)
-    : application_(application), form_(*this, ticks) {
+    : application_(application), ticks_(ticks), form_(*this, ticks_) {
     // A paint covers its whole region itself, and Qt erases nothing before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
 }
@@ -34,7 +34,9 @@ void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
 
 VELTRA_EVERY_FRAME void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     if (!reach_) reach_ = FindReach();
-    if (framePut_) return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
+    if (framePut_)
+        return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw, ticks_.TakeHold(),
+                                    !ticks_.SendsLater());
     DrawThroughBackingStore(draw);
 }
 
@@ -51,6 +53,7 @@ void QtSaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurf
         framePutTried_ = true;
         if (const auto layout = PixelLayoutOf(frame.Pixels().format()))
             framePut_ = X11FramePut::For(*windowHandle(), *layout);
+        if (framePut_ && framePut_->HoldsFrames()) ticks_.RunAhead([this] { framePut_->Send(); });
     }
 }
 

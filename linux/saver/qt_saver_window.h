@@ -7,6 +7,7 @@
 
 #include "application.h"
 #include "main_form.h"
+#include "run_ahead_ticks.h"
 #include "tick_source.h"
 #include "x11_frame_put.h"
 
@@ -20,8 +21,11 @@ namespace veltra {
 // The pixels are Qt's backing store for the window, the one copy there is: a
 // frame is drawn straight into it and only the rectangle the frame touched is
 // flushed to the screen. On X11, from the second frame on, the X server holds
-// them: a frame's pixels go to it alone (X11FramePut). A paint that the window
-// system asks for (first show, resize, expose) blackens what it asks for.
+// them: a frame's pixels go to it alone (X11FramePut), and where the server
+// can hold a frame back until its time, every other frame is drawn a wait
+// ahead and sent with the one before it (RunAheadTicks). A paint that the
+// window system asks for (first show, resize, expose) blackens what it asks
+// for.
 // The window built on it runs the form's FormDestroy in its own destructor,
 // while the host calls that it makes are still its own.
 class QtSaverWindow : public QWidget, protected SaverWindowHost {
@@ -65,6 +69,7 @@ private:
     Reach FindReach() const;
 
     Application& application_;
+    RunAheadTicks ticks_;  // the form's: the clock, until frames can be held
     TMainForm form_;
     bool framesDrawn_ = false;
     // The reach found for the last frame, until the window's size or screen changes.

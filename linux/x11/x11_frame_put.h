@@ -6,11 +6,13 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "drawing_surface.h"
 #include "pixel_layout.h"
 #include "pixel_trail.h"
+#include "x11_server_clock.h"
 
 class QWindow;
 
@@ -41,8 +43,15 @@ public:
     X11FramePut& operator=(const X11FramePut&) = delete;
 
     // Draws a frame by `draw` on the window, `width` × `height` device pixels
-    // of which drawing can reach `reach`, and shows it.
-    void DrawFrame(int width, int height, ClipRect reach, const std::function<void(DrawingSurface&)>& draw);
+    // of which drawing can reach `reach`, for the server to show `heldFor`
+    // milliseconds from when it reads it (which needs HoldsFrames), and sends
+    // it unless told it may wait for Send.
+    void DrawFrame(int width, int height, ClipRect reach, const std::function<void(DrawingSurface&)>& draw,
+                   uint32_t heldFor = 0, bool send = true);
+    // Whether the server can hold a frame back until its time.
+    bool HoldsFrames() const { return clock_.has_value(); }
+    // Sends the frames drawn.
+    void Send();
 
 private:
     X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout);
@@ -64,6 +73,7 @@ private:
     std::vector<PenContext> pens_;  // one for each pixel drawn in, of the few a saver has
     std::size_t bytesPerRequest_;
     PixelTrail trail_;
+    std::optional<X11ServerClock> clock_;
 };
 
 }  // namespace veltra

@@ -43,18 +43,21 @@ VELTRA_EVERY_FRAME void QtSaverWindow::DrawOnCanvas(const std::function<void(Dra
 // Not among the functions of every frame: where frames go through the backing
 // store, its flush costs far more than a cold page.
 void QtSaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw) {
-    BackingStoreFrame frame(*this, rect(), [clip = reach_->clip] { return clip; });
-    // An image of a kind the canvas does not know is never written as if it were another.
-    if (frame.Undrawable()) EndUndrawable();
-    draw(frame.Canvas());
-    framesDrawn_ = true;
-    // The first frame finds out whether the later ones can go straight to the X server.
-    if (!framePutTried_ && !frame.Pixels().isNull()) {
-        framePutTried_ = true;
-        if (const auto layout = PixelLayoutOf(frame.Pixels().format()))
-            framePut_ = X11FramePut::For(*windowHandle(), *layout);
-        if (framePut_ && framePut_->HoldsFrames()) ticks_.RunAhead([this] { framePut_->Send(); });
-    }
+    std::optional<PixelLayout> layout;
+    {
+        BackingStoreFrame frame(*this, rect(), [clip = reach_->clip] { return clip; });
+        // An image of a kind the canvas does not know is never written as if it were another.
+        if (frame.Undrawable()) EndUndrawable();
+        draw(frame.Canvas());
+        framesDrawn_ = true;
+        if (!framePutTried_ && !frame.Pixels().isNull()) layout = PixelLayoutOf(frame.Pixels().format());
+    }  // the frame is shown here
+    // The first frame, once shown, finds out whether the later ones can go
+    // straight to the X server, and be held there until their time.
+    if (!layout) return;
+    framePutTried_ = true;
+    framePut_ = X11FramePut::For(*windowHandle(), *layout);
+    if (framePut_ && framePut_->HoldsFrames()) ticks_.RunAhead([this] { framePut_->Send(); });
 }
 
 bool QtSaverWindow::event(QEvent* event) {

@@ -21,16 +21,18 @@ namespace veltra {
 // Draws frames straight on an X window, through the X connection that Qt
 // opened: the canvas writes no memory but lists the pixels it draws, and
 // exactly those go to the server, in the pens they were drawn with, pen after
-// pen, and a flush, with no reply and no event to wait for: as segments the
-// lines that the server, judged when the window is first drawn on, draws
-// itself on the same pixels, and as points the others. The X server holds
-// the window's pixels, as it does for a program that draws with its lines. A
-// frame of the solid draws some 2,700 pixels, where the rectangle around them
-// holds ten times as many; and Qt's own backing-store flush of
-// that rectangle goes through MIT-SHM, after which the next paint over it
-// waits for the server with a round trip, whose reply wakes Qt's X reader
-// thread and then the main thread on every frame. Qt keeps the window, its
-// input and its paints, which its flush shows.
+// pen, with no reply and no event to wait for: as segments the lines that the
+// server, judged when the window is first drawn on, draws itself on the same
+// pixels (whole, or in pieces without ties), and as points the others. Where
+// the server has a clock to hold requests by, a frame drawn ahead of its time
+// goes behind a hold until then, and a frame may wait to be sent with the
+// next. The X server holds the window's pixels, as it does for a program that
+// draws with its lines. A frame of the solid draws some 2,700 pixels, where
+// the rectangle around them holds ten times as many; and Qt's own
+// backing-store flush of that rectangle goes through MIT-SHM, after which the
+// next paint over it waits for the server with a round trip, whose reply
+// wakes Qt's X reader thread and then the main thread on every frame. Qt
+// keeps the window, its input and its paints, which its flush shows.
 class X11FramePut {
 public:
     // For the X window of `window`, whose pixels Qt holds in `layout`: when Qt

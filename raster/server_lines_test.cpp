@@ -87,17 +87,27 @@ std::vector<Server> Servers() {
     };
 }
 
+// Calls check(dx, dy) for every line within 40 pixels either way, up to the
+// first that fails.
+template <typename Check>
+void ForEveryLine(Check check) {
+    for (int dy = -40; dy <= 40; ++dy)
+        for (int dx = -40; dx <= 40; ++dx) {
+            if (dx == 0 && dy == 0) continue;
+            check(dx, dy);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+}
+
 // A server judged by its test lines is trusted with exactly the lines it
 // draws as the canvas does, in each octant, with ties and without.
 TEST(ServerLines, TrustsALineWhereTheServerDrewItsOctantsTestLinesAsTheCanvas) {
     for (const Server& server : Servers()) {
         const ServerLines judged = ServerLines::Judge(server.draw);
-        for (int dy = -40; dy <= 40; ++dy)
-            for (int dx = -40; dx <= 40; ++dx) {
-                if (dx == 0 && dy == 0) continue;
-                ASSERT_EQ(judged.DrawsLikeCanvas(dx, dy), server.trusted(dx, dy))
-                    << server.name << ": the line to (" << dx << ", " << dy << ")";
-            }
+        ForEveryLine([&](int dx, int dy) {
+            ASSERT_EQ(judged.DrawsLikeCanvas(dx, dy), server.trusted(dx, dy))
+                << server.name << ": the line to (" << dx << ", " << dy << ")";
+        });
         EXPECT_FALSE(judged.DrawsLikeCanvas(0, 0)) << server.name << ": a line of no length draws nothing at all";
     }
 }
@@ -108,26 +118,24 @@ TEST(ServerLines, TrustsALineWhereTheServerDrewItsOctantsTestLinesAsTheCanvas) {
 TEST(ServerLines, ALineGoesWholeInPiecesThatTheServerDrawsOnTheCanvasPixels) {
     for (const Server& server : Servers()) {
         const ServerLines judged = ServerLines::Judge(server.draw);
-        for (int dy = -40; dy <= 40; ++dy)
-            for (int dx = -40; dx <= 40; ++dx) {
-                if (dx == 0 && dy == 0) continue;
-                const LinePieces pieces = judged.PiecesOf(dx, dy);
-                ASSERT_EQ(pieces.periods > 0, server.whole(dx, dy))
-                    << server.name << ": the line to (" << dx << ", " << dy << ")";
-                if (pieces.periods == 0) continue;
+        ForEveryLine([&](int dx, int dy) {
+            const LinePieces pieces = judged.PiecesOf(dx, dy);
+            ASSERT_EQ(pieces.periods > 0, server.whole(dx, dy))
+                << server.name << ": the line to (" << dx << ", " << dy << ")";
+            if (pieces.periods == 0) return;
 
-                // The line on an image a pixel larger on every side.
-                const int width = std::abs(dx) + 3, height = std::abs(dy) + 3;
-                const int x1 = 1 + (dx < 0 ? -dx : 0), y1 = 1 + (dy < 0 ? -dy : 0);
-                const LineSegment line{static_cast<int16_t>(x1), static_cast<int16_t>(y1),
-                                       static_cast<int16_t>(x1 + dx), static_cast<int16_t>(y1 + dy)};
-                std::vector<LineSegment> segments;
-                pieces.Lay(x1, y1, [&segments](LineSegment segment) { segments.push_back(segment); });
-                const std::string where = server.name + ": the pieces of the line to (" + std::to_string(dx) + ", " +
-                                          std::to_string(dy) + ")";
-                ASSERT_TRUE(segments.back().x2 == line.x2 && segments.back().y2 == line.y2) << where;
-                ASSERT_EQ(server.draw(segments, width, height), CanvasPixels({line}, width, height)) << where;
-            }
+            // The line on an image a pixel larger on every side.
+            const int width = std::abs(dx) + 3, height = std::abs(dy) + 3;
+            const int x1 = 1 + (dx < 0 ? -dx : 0), y1 = 1 + (dy < 0 ? -dy : 0);
+            const LineSegment line{static_cast<int16_t>(x1), static_cast<int16_t>(y1), static_cast<int16_t>(x1 + dx),
+                                   static_cast<int16_t>(y1 + dy)};
+            std::vector<LineSegment> segments;
+            pieces.Lay(x1, y1, [&segments](LineSegment segment) { segments.push_back(segment); });
+            const std::string where = server.name + ": the pieces of the line to (" + std::to_string(dx) + ", " +
+                                      std::to_string(dy) + ")";
+            ASSERT_TRUE(segments.back().x2 == line.x2 && segments.back().y2 == line.y2) << where;
+            ASSERT_EQ(server.draw(segments, width, height), CanvasPixels({line}, width, height)) << where;
+        });
     }
 }
 

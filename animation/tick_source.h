@@ -11,14 +11,17 @@ class TickSource {
 public:
     virtual ~TickSource() = default;
     virtual uint32_t GetTickCount() = 0;
-    // Gives the processor away until the tick count reaches `tick`; returns at
-    // once when it already has. It may return early (a signal, say), so a
-    // caller reads the count again rather than trusting the sleep.
-    virtual void SleepUntil(uint32_t tick) = 0;
 };
 
 inline int32_t TicksSince(uint32_t start, uint32_t now) {
     return static_cast<int32_t>(now - start);
+}
+
+// How long a timer must run from `now` for the count to reach `due`: none
+// once it has, across a wrap past 2^32 too.
+inline int32_t MillisecondsUntil(uint32_t due, uint32_t now) {
+    const int32_t ahead = TicksSince(now, due);
+    return ahead > 0 ? ahead : 0;
 }
 
 }  // namespace veltra

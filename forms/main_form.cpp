@@ -3,7 +3,6 @@
 #include "color_cycle.h"
 #include "every_frame.h"
 #include "frame_step.h"
-#include "frame_wait.h"
 #include "profile_file.h"
 #include "saver_settings.h"
 
@@ -32,7 +31,7 @@ void TMainForm::FormCreate() {
     ColorCount = Interval;
     ColorPhase = 1;
     LineColor = 0x00FFFFFF;
-    window_.SetOnIdle([this](bool& done) { AppIdle(done); });
+    window_.SetFrameHandler([this] { return AppIdle(); });
 }
 
 void TMainForm::FormClick() { window_.Close(); }
@@ -62,12 +61,12 @@ void TMainForm::PointerAt(PointerPosition at) {
 
 void TMainForm::FormDestroy() { window_.ShowCursor(true); }
 
-VELTRA_EVERY_FRAME void TMainForm::AppIdle(bool& done) {
+VELTRA_EVERY_FRAME uint32_t TMainForm::AppIdle() {
     AdvanceColorCycle(*this);
     // The frame reaches the screen before its wait, as if drawn on the window itself.
     window_.DrawOnCanvas([this](DrawingSurface& canvas) { StepFrame(*this, canvas); });
-    WaitFrame(Speed, ticks_);
-    done = false;
+    // The wait is measured from the end of the drawing, modulo 2^32 as the count itself.
+    return ticks_.GetTickCount() + Speed;
 }
 
 bool TMainForm::WMSysCommand(SysCommandMessage& message) {

@@ -21,13 +21,14 @@ public:
     TMainForm(SaverWindowHost& window, TickSource& ticks);
 
     // Reads the settings, centres the solid on the screen, hides the pointer,
-    // takes the start tick and installs AppIdle as the idle handler.
+    // takes the start tick and installs AppIdle as the frame handler.
     void FormCreate();
     // Any key going down, ordinary or system (Alt), with any shift state.
     void FormKeyDown();
     void FormDestroy();
-    // One frame: the colour, the step, the frame shown, the wait; never done.
-    void AppIdle(bool& done);
+    // One frame: the colour, the step, the frame shown. Returns the tick at
+    // which the next frame is due: Speed milliseconds after this one was shown.
+    uint32_t AppIdle();
     // Swallows the command that asks for a screen saver to start, with the
     // result 0, and returns true. Returns false for every other command, which
     // the host hands unchanged to its window system's own handling. Only

@@ -2,6 +2,8 @@
 
 #include <functional>
 #include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "fake_tick_source.h"
@@ -11,17 +13,23 @@
 namespace veltra {
 namespace {
 
-// A saver window that only counts how often the form closed it.
+// A saver window that counts how often the form closed it, keeps the frame
+// handler, and takes `drawing` milliseconds of its clock to show a frame.
 class CountingWindow : public SaverWindowHost {
 public:
     int closes = 0;
+    FrameHandler frame;
+    FakeTickSource* clock = nullptr;
+    uint32_t drawing = 0;
 
 private:
     void Maximize() override {}
     void ShowCursor(bool) override {}
     PixelSize ScreenSize() override { return {640, 480}; }
-    void SetOnIdle(std::function<void(bool&)>) override {}
-    void DrawOnCanvas(const std::function<void(DrawingSurface&)>&) override {}
+    void SetFrameHandler(FrameHandler handler) override { frame = std::move(handler); }
+    void DrawOnCanvas(const std::function<void(DrawingSurface&)>&) override {
+        if (clock) clock->now += drawing;
+    }
     void Close() override { ++closes; }
 };
 
@@ -93,6 +101,33 @@ TEST_F(MainFormInputTest, AKeyALeftClickAndALateMovementEndTheSaverNothingElseDo
         ticks.now = c.createdAt + c.elapsed;
         for (const Input& input : c.input) input(form);
         EXPECT_EQ(window.closes, c.closes ? 1 : 0) << c.name;
+    }
+}
+
+TEST_F(MainFormInputTest, TheNextFrameIsDueSpeedMillisecondsAfterTheFrameWasShown) {
+    struct Case {
+        const char* name;
+        const char* speed;  // as the settings file holds it
+        uint32_t start;
+        uint32_t drawing;  // how long the frame took to show
+        uint32_t due;
+    };
+    const Case cases[] = {
+        {"Speed 0: the next frame at once", "0", 1000, 0, 1000},
+        {"Speed 10, measured from the end of the drawing", "10", 1000, 7, 1017},
+        {"Speed -1 is 65535 ms", "-1", 1000, 0, 1000 + 65535},
+        {"across the wrap past 2^32", "10", 0xFFFFFFFA, 2, 6},
+    };
+    for (const Case& c : cases) {
+        WriteText("VELTRA.INI", std::string("[VELTRA]\nSpeed=") + c.speed + "\n");
+        FakeTickSource ticks(c.start, 0);
+        CountingWindow window;
+        window.clock = &ticks;
+        window.drawing = c.drawing;
+        TMainForm form(window, ticks);
+        form.FormCreate();
+        ASSERT_TRUE(window.frame) << "creation installs the frame handler";
+        EXPECT_EQ(window.frame(), c.due) << c.name;
     }
 }
 

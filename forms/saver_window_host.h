@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 
 #include "drawing_surface.h"
@@ -25,8 +26,12 @@ public:
     // What the window covers when maximised, the saver's screen: the whole
     // desktop, or all of the window another program handed it to draw in.
     virtual PixelSize ScreenSize() = 0;
-    // The handler that the message loop calls whenever no message is waiting.
-    virtual void SetOnIdle(std::function<void(bool& done)> handler) = 0;
+    // Draws one frame and returns the tick at which the next one is due.
+    using FrameHandler = std::function<uint32_t()>;
+    // Installs the frame handler. The host calls it once its loop runs, then
+    // again whenever the tick count reaches the tick the last call returned,
+    // handling the window system's events in between and sleeping meanwhile.
+    virtual void SetFrameHandler(FrameHandler frame) = 0;
     // Lets `draw` draw on the window's own pixels, then shows what it touched.
     virtual void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) = 0;
     // Closes the window; the saver window being the main form, that ends the program.

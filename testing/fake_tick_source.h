@@ -1,24 +1,18 @@
 #pragma once
 
-#include <algorithm>
-
 #include "tick_source.h"
 
 namespace veltra {
 
-// A clock for tests: starts where it is told, moves on by `step` milliseconds
-// at every reading, and a sleep moves it on to the tick asked for, but by no
-// more than `longestSleep` milliseconds, as a sleep cut short would.
+// A clock for tests: starts where it is told and moves on by `step`
+// milliseconds at every reading.
 class FakeTickSource : public TickSource {
 public:
-    explicit FakeTickSource(uint32_t start = 0, uint32_t step = 0, uint32_t longestSleep = UINT32_MAX)
-        : now(start), step(step), longestSleep(longestSleep) {}
+    explicit FakeTickSource(uint32_t start = 0, uint32_t step = 0) : now(start), step(step) {}
 
     uint32_t now;
     uint32_t step;
-    uint32_t longestSleep;
     int readings = 0;
-    int sleeps = 0;
     uint32_t lastReading = 0;
 
     uint32_t GetTickCount() override {
@@ -26,12 +20,6 @@ public:
         lastReading = now;
         now += step;
         return lastReading;
-    }
-
-    void SleepUntil(uint32_t tick) override {
-        ++sleeps;
-        const int32_t ahead = TicksSince(now, tick);
-        if (ahead > 0) now += std::min(static_cast<uint32_t>(ahead), longestSleep);
     }
 };
 

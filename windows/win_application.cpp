@@ -9,7 +9,7 @@ int WinApplication::Run(HWND mainForm) {
     UpdateWindow(mainForm);
     MSG message;
     for (;;) {
-        // Input, paints and closes are handled here, between two idle calls,
+        // Input, paints and closes are handled here, between two frames,
         // never during one.
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
             if (message.message == WM_QUIT) return static_cast<int>(message.wParam);
@@ -17,9 +17,15 @@ int WinApplication::Run(HWND mainForm) {
             TranslateMessage(&message);
             DispatchMessageW(&message);
         }
-        bool done = true;
-        if (onIdle_) RunGuarded(mainForm, [&] { onIdle_(done); });
-        if (done) WaitMessage();
+        if (!frame_) {
+            WaitMessage();
+            continue;
+        }
+        const int32_t wait = MillisecondsUntil(frameDue_, ticks_->GetTickCount());
+        if (wait == 0)
+            RunGuarded(mainForm, [&] { frameDue_ = frame_(); });
+        else
+            MsgWaitForMultipleObjectsEx(0, nullptr, static_cast<DWORD>(wait), QS_ALLINPUT, MWMO_INPUTAVAILABLE);
     }
 }
 

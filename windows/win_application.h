@@ -1,25 +1,33 @@
 #pragma once
 
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <string>
 #include <utility>
 
+#include "tick_source.h"
 #include "win32.h"
 
 namespace veltra {
 
-// The program's application object on Windows: its title, the idle hook and
-// the message loop that calls it, and the default error report. The one form
-// of a run posts the quit message when its window goes, which ends the loop.
+// The program's application object on Windows: its title, the frame handler
+// and the message loop that runs it, and the default error report. The one
+// form of a run posts the quit message when its window goes, which ends the
+// loop.
 class WinApplication {
 public:
-    // Called whenever no message is waiting; `done` comes in true, and a
-    // handler that leaves it false is called again without the loop sleeping.
-    using IdleHandler = std::function<void(bool& done)>;
+    // Draws one frame and returns the tick at which the next one is due.
+    using FrameHandler = std::function<uint32_t()>;
 
     void SetTitle(std::wstring title) { title_ = std::move(title); }
-    void SetOnIdle(IdleHandler handler) { onIdle_ = std::move(handler); }
+    // The loop runs `frame` as soon as it starts, then each time `ticks`
+    // reaches the tick the last run returned, waiting for messages in between.
+    void SetOnFrame(FrameHandler frame, TickSource& ticks) {
+        frame_ = std::move(frame);
+        ticks_ = &ticks;
+        frameDue_ = ticks.GetTickCount();
+    }
     // A window whose keys move the focus between its controls (Tab and the
     // like), as in a dialog.
     void SetDialogWindow(HWND window) { dialogWindow_ = window; }
@@ -46,7 +54,9 @@ public:
 
 private:
     std::wstring title_;
-    IdleHandler onIdle_;
+    FrameHandler frame_;
+    TickSource* ticks_ = nullptr;
+    uint32_t frameDue_ = 0;
     HWND dialogWindow_ = nullptr;
 };
 

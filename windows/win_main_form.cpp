@@ -29,7 +29,7 @@ MouseButton ButtonOf(UINT message) {
 }  // namespace
 
 WinMainForm::WinMainForm(WinApplication& application, TickSource& ticks, HWND previewParent)
-    : application_(application), previewParent_(previewParent), form_(*this, ticks) {
+    : application_(application), ticks_(ticks), previewParent_(previewParent), form_(*this, ticks) {
     // Where the pointer stands as the window is made, when the system can say:
     // where it is first seen.
     POINT at;
@@ -150,9 +150,7 @@ PixelSize WinMainForm::ScreenSize() {
     return {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)};
 }
 
-void WinMainForm::SetOnIdle(std::function<void(bool& done)> handler) {
-    application_.SetOnIdle(std::move(handler));
-}
+void WinMainForm::SetFrameHandler(FrameHandler frame) { application_.SetOnFrame(std::move(frame), ticks_); }
 
 void WinMainForm::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     HDC dc = GetDC(window_);

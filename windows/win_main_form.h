@@ -36,11 +36,12 @@ private:
     void Maximize() override;
     void ShowCursor(bool show) override;
     PixelSize ScreenSize() override;
-    void SetOnIdle(std::function<void(bool& done)> handler) override;
+    void SetFrameHandler(FrameHandler frame) override;
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) override;
     void Close() override { CloseMainForm(); }
 
     WinApplication& application_;
+    TickSource& ticks_;
     HWND previewParent_;
     TMainForm form_;
 };

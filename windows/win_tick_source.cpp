@@ -12,9 +12,4 @@ WinTickSource::~WinTickSource() { timeEndPeriod(1); }
 
 uint32_t WinTickSource::GetTickCount() { return ::GetTickCount(); }
 
-void WinTickSource::SleepUntil(uint32_t tick) {
-    const int32_t left = TicksSince(GetTickCount(), tick);
-    if (left > 0) Sleep(static_cast<DWORD>(left));
-}
-
 }  // namespace veltra

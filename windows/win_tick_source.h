@@ -5,7 +5,7 @@
 namespace veltra {
 
 // The system's tick count, GetTickCount. While the object lives the system's
-// timer runs at 1 ms, so that a sleep until the next tick wakes in time.
+// timer runs at 1 ms, so that a wait for a frame's tick wakes in time.
 class WinTickSource : public TickSource {
 public:
     WinTickSource();
@@ -14,7 +14,6 @@ public:
     WinTickSource& operator=(const WinTickSource&) = delete;
 
     uint32_t GetTickCount() override;
-    void SleepUntil(uint32_t tick) override;
 };
 
 }  // namespace veltra

@@ -1,11 +1,9 @@
 #include "application.h"
 
-#include <QEventLoop>
+#include <QEvent>
 #include <QGuiApplication>
 
 #include "error_box.h"
-#include "every_frame.h"
-#include "wake_noting_dispatcher.h"
 
 namespace veltra {
 
@@ -17,6 +15,10 @@ Application::Application()
     // before the main form included, and every later modal loop would then
     // return at once. When the program ends is decided here alone.
     QGuiApplication::setQuitOnLastWindowClosed(false);
+    // Qt's coarse timers may fire up to 5 % late; a frame's wait is exact to the millisecond.
+    frameTimer_.setTimerType(Qt::PreciseTimer);
+    frameTimer_.setSingleShot(true);
+    QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] { FrameTimeout(); });
 }
 
 Application::~Application() {
@@ -29,30 +31,58 @@ Application::~Application() {
 }
 
 void Application::Adopt(std::unique_ptr<QWidget> form) {
-    if (!mainForm_) mainForm_ = form.get();
+    if (!mainForm_) {
+        mainForm_ = form.get();
+        mainForm_->installEventFilter(this);
+    }
     forms_.push_back(std::move(form));
 }
 
-VELTRA_EVERY_FRAME bool Application::Ended() const {
+bool Application::Ended() const {
     // Qt's quit-on-last-window-closed belongs to its own loop; ours ends when
     // the main form has been closed, which hides it.
     return terminated_ || !mainForm_ || mainForm_->isHidden();
 }
 
-VELTRA_EVERY_FRAME int Application::Run() {
-    if (mainForm_) mainForm_->show();
-    // Where the dispatcher notes what arrives, a pass is made only when something may have.
-    const WakeNotingDispatcher* noting = WakeNotingDispatcher::Installed();
-    while (!Ended()) {
-        // Input, paints and closes are handled here, between two idle calls,
-        // never during one.
-        if (!noting || noting->MayHaveWork()) QGuiApplication::processEvents();
-        if (Ended()) break;
-        bool done = true;
-        if (onIdle_) RunGuarded([&] { onIdle_(*this, done); });
-        if (done && !Ended()) QGuiApplication::processEvents(QEventLoop::WaitForMoreEvents);
+bool Application::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == mainForm_ && event->type() == QEvent::Hide) loop_.exit(exitCode_);
+    return false;
+}
+
+void Application::SetOnFrame(FrameHandler frame, TickSource& ticks) {
+    frame_ = std::move(frame);
+    ticks_ = &ticks;
+    frameDue_ = ticks.GetTickCount();
+}
+
+void Application::FrameTimeout() {
+    if (Ended()) return;
+    // The timer counts on the same clock as the ticks, but rounds otherwise:
+    // a timeout a little before the tick is armed again for the rest.
+    const int32_t early = MillisecondsUntil(frameDue_, ticks_->GetTickCount());
+    if (early == 0) {
+        RunGuarded([this] { frameDue_ = frame_(); });
+        if (Ended()) return;
     }
-    return exitCode_;
+    frameTimer_.start(MillisecondsUntil(frameDue_, ticks_->GetTickCount()));
+}
+
+int Application::Run() {
+    if (mainForm_) mainForm_->show();
+    if (Ended()) return exitCode_;
+    // What showing it asked for (its first paint) comes before the first frame.
+    QGuiApplication::processEvents();
+    if (Ended()) return exitCode_;
+    if (frame_) frameTimer_.start(0);
+    const int code = loop_.exec();
+    frameTimer_.stop();
+    return code;
+}
+
+void Application::Terminate(int exitCode) {
+    terminated_ = true;
+    exitCode_ = exitCode;
+    loop_.exit(exitCode);
 }
 
 void Application::HandleException(const std::exception& error) {

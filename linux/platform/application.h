@@ -1,23 +1,28 @@
 #pragma once
 
+#include <QEventLoop>
+#include <QObject>
 #include <QString>
+#include <QTimer>
 #include <QWidget>
+#include <cstdint>
 #include <exception>
 #include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
+#include "tick_source.h"
+
 namespace veltra {
 
-// The program's application object: its title, its forms, the idle hook and
-// the message loop that calls it. Qt's own application object must exist first
-// and outlive this one.
-class Application {
+// The program's application object: its title, its forms, the frame handler
+// and the message loop that runs it. Qt's own application object must exist
+// first and outlive this one.
+class Application : private QObject {
 public:
-    // Called whenever no input is pending; `done` comes in true, and a handler
-    // that leaves it false is called again without the loop sleeping.
-    using IdleHandler = std::function<void(Application& sender, bool& done)>;
+    // Draws one frame and returns the tick at which the next one is due.
+    using FrameHandler = std::function<uint32_t()>;
     // Shows an error to the user; tests replace it to see reports without a modal box.
     using ErrorReport = std::function<void(const QString& caption, const QString& text)>;
 
@@ -45,16 +50,16 @@ public:
     }
 
     QWidget* MainForm() const { return mainForm_; }
-    void SetOnIdle(IdleHandler handler) { onIdle_ = std::move(handler); }
+    // The loop runs `frame` once it has shown the main form, then each time `ticks`
+    // reaches the tick the last run returned; it sleeps in between, and
+    // handles input, paints and closes between two frames, never during one.
+    void SetOnFrame(FrameHandler frame, TickSource& ticks);
 
     // Shows the main form and runs the message loop until the main form is
     // closed or Terminate is called; returns the exit code: 0, or the one
     // that Terminate was given.
     int Run();
-    void Terminate(int exitCode = 0) {
-        terminated_ = true;
-        exitCode_ = exitCode;
-    }
+    void Terminate(int exitCode = 0);
 
     // The default error report: a critical message box captioned with the
     // title, the message followed by "。", one OK button.
@@ -74,11 +79,19 @@ public:
 private:
     void Adopt(std::unique_ptr<QWidget> form);
     bool Ended() const;
+    // The main form hidden, by a close or otherwise, ends the loop.
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Runs the frame if its tick has come, and arms the timer for the next.
+    void FrameTimeout();
 
     QString title_;
     std::vector<std::unique_ptr<QWidget>> forms_;
     QWidget* mainForm_ = nullptr;
-    IdleHandler onIdle_;
+    FrameHandler frame_;
+    TickSource* ticks_ = nullptr;
+    uint32_t frameDue_ = 0;
+    QTimer frameTimer_;
+    QEventLoop loop_;
     ErrorReport errorReport_;
     bool terminated_ = false;
     int exitCode_ = 0;

@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "session_bus.h"
-#include "wake_noting_dispatcher.h"
 
 namespace veltra {
 
@@ -40,7 +39,6 @@ std::unique_ptr<QApplication> StartPlatform(const char* programName) {
     static char* argv[] = {const_cast<char*>(programName ? programName : "veltra"), nullptr};
 
     UseOnlyTheSessionBusThereIs();
-    WakeNotingDispatcher::Install();
     const QtMessageHandler previous = qInstallMessageHandler(HoldOrFail);
     auto application = std::make_unique<QApplication>(argc, argv);
     qInstallMessageHandler(previous);

@@ -6,33 +6,10 @@
 
 namespace veltra {
 
-namespace {
-
-constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
-constexpr int64_t kNanosecondsPerTick = 1'000'000;
-
-}  // namespace
-
-VELTRA_EVERY_FRAME int64_t MonotonicNanoseconds() {
+VELTRA_EVERY_FRAME uint32_t SystemTickSource::GetTickCount() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
-}
-
-VELTRA_EVERY_FRAME uint32_t SystemTickSource::GetTickCount() {
-    return static_cast<uint32_t>(MonotonicNanoseconds() / kNanosecondsPerTick);
-}
-
-VELTRA_EVERY_FRAME void SystemTickSource::SleepUntil(uint32_t tick) {
-    const int64_t nowTicks = MonotonicNanoseconds() / kNanosecondsPerTick;
-    const int32_t ahead = TicksSince(static_cast<uint32_t>(nowTicks), tick);
-    if (ahead <= 0) return;
-    // An absolute wake-up: however late the sleep starts, it ends as the tick
-    // count turns to `tick`. An interrupted sleep just returns early.
-    const int64_t wake = (nowTicks + ahead) * kNanosecondsPerTick;
-    const timespec at{static_cast<time_t>(wake / kNanosecondsPerSecond),
-                      static_cast<long>(wake % kNanosecondsPerSecond)};
-    clock_nanosleep(CLOCK_MONOTONIC, TIMER_ABSTIME, &at, nullptr);
+    return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1'000'000);
 }
 
 TickSource& SystemTicks() {

@@ -102,9 +102,10 @@ TEST_F(MainFormLoadTest, AFloodOfEventsAndAMegabyteSettingsFileLeaveEveryFrameTo
 
     QRandomGenerator random(7);
     int frames = 0;
-    app.SetOnIdle([&](Application& sender, bool& done) {
+    // One frame and what must hold after it; a failure ends the run.
+    const auto frame = [&](uint32_t& due) {
         const int16_t phase = s.ColorPhase;
-        saver->AppIdle(sender, done);
+        due = saver->AppIdle();
         ++frames;
         EXPECT_EQ(s.LineColor, PhaseColor(phase)) << "frame " << frames;
         // The margins of the window as it is: full screen may have resized it.
@@ -123,7 +124,15 @@ TEST_F(MainFormLoadTest, AFloodOfEventsAndAMegabyteSettingsFileLeaveEveryFrameTo
             QCoreApplication::postEvent(
                 saver, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
         }
-    });
+    };
+    app.SetOnFrame(
+        [&] {
+            uint32_t due = 0;
+            frame(due);
+            if (::testing::Test::HasFatalFailure()) app.Terminate(1);
+            return due;
+        },
+        ticks);
     EXPECT_EQ(app.Run(), 0);
     EXPECT_EQ(frames, kFrames) << "the key ended the saver right after the frame it came in";
     EXPECT_TRUE(saver->isHidden());

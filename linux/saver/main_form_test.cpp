@@ -40,11 +40,7 @@ protected:
         return saver;
     }
     void EndApplication() { app_.reset(); }
-    void Frame(QtMainForm* saver) {
-        bool done = true;
-        saver->AppIdle(*app_, done);
-        EXPECT_FALSE(done);
-    }
+    void Frame(QtMainForm* saver) { saver->AppIdle(); }
 
     FakeTickSource ticks_{5000, 1};
     std::unique_ptr<Application> app_;
@@ -275,7 +271,7 @@ TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
     }
 }
 
-// A clock on which a key is pressed while the first frame waits.
+// A clock on which a key is pressed while the first frame is drawn.
 struct KeyDuringTheWait : FakeTickSource {
     using FakeTickSource::FakeTickSource;
     QWidget* window = nullptr;
@@ -287,17 +283,17 @@ struct KeyDuringTheWait : FakeTickSource {
     }
 };
 
-TEST_F(MainFormTest, AKeyDuringAFrameClosesTheWindowOnlyAfterTheFrameAndItsWait) {
+TEST_F(MainFormTest, AKeyDuringAFrameClosesTheWindowOnlyAfterTheFrame) {
     KeyDuringTheWait ticks(5000, 1);
     Application app;
     QtMainForm* saver = app.CreateForm<QtMainForm>(ticks, kVga);
     ticks.window = saver;
-    // Reading 1 is the creation's; the first wait reads its start (2), then once
-    // before sleeping to its deadline (3) and once after (4).
-    ticks.pressAtReading = 3;
+    // Reading 1 is the creation's, 2 the loop's start, 3 the first frame's
+    // timer; 4 is read as the frame ends, to time the wait after it.
+    ticks.pressAtReading = 4;
     EXPECT_EQ(app.Run(), 0);
     EXPECT_TRUE(saver->isHidden());
-    EXPECT_EQ(ticks.readings, 4) << "the wait ran to its end, and no second frame began";
+    EXPECT_EQ(saver->State().Alpha, saver->State().dt1) << "the frame ran to its end, and no second frame began";
     EXPECT_FALSE(LitPixels(saver->Image()).empty());
 }
 

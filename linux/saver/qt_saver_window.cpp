@@ -28,15 +28,12 @@ QImage QtSaverWindow::Image() const {
     return static_cast<const QImage*>(store->paintDevice())->copy();
 }
 
-void QtSaverWindow::SetOnIdle(std::function<void(bool& done)> handler) {
-    application_.SetOnIdle([handler = std::move(handler)](Application&, bool& done) { handler(done); });
-}
+void QtSaverWindow::SetFrameHandler(FrameHandler frame) { application_.SetOnFrame(std::move(frame), ticks_); }
 
 VELTRA_EVERY_FRAME void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     if (!reach_) reach_ = FindReach();
     if (framePut_)
-        return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw, ticks_.TakeHold(),
-                                    !ticks_.SendsLater());
+        return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
     DrawThroughBackingStore(draw);
 }
 
@@ -53,11 +50,10 @@ void QtSaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurf
         if (!framePutTried_ && !frame.Pixels().isNull()) layout = PixelLayoutOf(frame.Pixels().format());
     }  // the frame is shown here
     // The first frame, once shown, finds out whether the later ones can go
-    // straight to the X server, and be held there until their time.
+    // straight to the X server.
     if (!layout) return;
     framePutTried_ = true;
     framePut_ = X11FramePut::For(*windowHandle(), *layout);
-    if (framePut_ && framePut_->HoldsFrames()) ticks_.RunAhead([this] { framePut_->Send(); });
 }
 
 bool QtSaverWindow::event(QEvent* event) {

@@ -7,7 +7,6 @@
 
 #include "application.h"
 #include "main_form.h"
-#include "run_ahead_ticks.h"
 #include "tick_source.h"
 #include "x11_frame_put.h"
 
@@ -21,9 +20,7 @@ namespace veltra {
 // The pixels are Qt's backing store for the window, the one copy there is: a
 // frame is drawn straight into it and only the rectangle the frame touched is
 // flushed to the screen. On X11, from the second frame on, the X server holds
-// them: a frame's pixels go to it alone (X11FramePut), and where the server
-// can hold a frame back until its time, every other frame is drawn a wait
-// ahead and sent with the one before it (RunAheadTicks). A paint that the
+// them: a frame's pixels go to it alone (X11FramePut). A paint that the
 // window system asks for (first show, resize, expose) blackens what it asks
 // for.
 // The window built on it runs the form's FormDestroy in its own destructor,
@@ -33,7 +30,7 @@ public:
     QtSaverWindow(Application& application, TickSource& ticks);
 
     void FormCreate() { form_.FormCreate(); }
-    void AppIdle(Application&, bool& done) { form_.AppIdle(done); }
+    uint32_t AppIdle() { return form_.AppIdle(); }
 
     const AnimationState& State() const { return form_.State(); }
     // What the backing store's pixels hold now: the window's, where they are
@@ -47,7 +44,7 @@ protected:
     // Watches the window's own expose events; see the definition.
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    void SetOnIdle(std::function<void(bool& done)> handler) override;
+    void SetFrameHandler(FrameHandler frame) override;
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) override;
     void Close() override { close(); }
 
@@ -69,7 +66,7 @@ private:
     Reach FindReach() const;
 
     Application& application_;
-    RunAheadTicks ticks_;  // the form's: the clock, until frames can be held
+    TickSource& ticks_;
     TMainForm form_;
     bool framesDrawn_ = false;
     // The reach found for the last frame, until the window's size or screen changes.

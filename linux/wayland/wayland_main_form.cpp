@@ -27,7 +27,7 @@ ShowPace::Clock::duration FastestRefresh(const std::vector<std::unique_ptr<Outpu
 }  // namespace
 
 WaylandMainForm::WaylandMainForm(Application& application, TickSource& ticks)
-    : application_(application), form_(*this, ticks) {
+    : application_(application), ticks_(ticks), form_(*this, ticks) {
     setWindowTitle(QStringLiteral("MainForm"));
     setAttribute(Qt::WA_DontShowOnScreen);
 }
@@ -75,9 +75,7 @@ void WaylandMainForm::ShowCursor(bool) {
 
 PixelSize WaylandMainForm::ScreenSize() { return {desktop_.width(), desktop_.height()}; }
 
-void WaylandMainForm::SetOnIdle(std::function<void(bool& done)> handler) {
-    application_.SetOnIdle([handler = std::move(handler)](Application&, bool& done) { handler(done); });
-}
+void WaylandMainForm::SetFrameHandler(FrameHandler frame) { application_.SetOnFrame(std::move(frame), ticks_); }
 
 void WaylandMainForm::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     const auto clipBox = [this] { return ClipBox(); };

@@ -43,7 +43,7 @@ private:
     void Maximize() override;
     void ShowCursor(bool show) override;
     PixelSize ScreenSize() override;
-    void SetOnIdle(std::function<void(bool& done)> handler) override;
+    void SetFrameHandler(FrameHandler frame) override;
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) override;
     void Close() override { close(); }
 
@@ -59,6 +59,7 @@ private:
     ClipRect ClipBox() const;
 
     Application& application_;
+    TickSource& ticks_;
     TMainForm form_;
     QRect desktop_;  // the outputs' bounding rectangle, in device pixels
     // The compositor's globals for the output windows' own surfaces, made

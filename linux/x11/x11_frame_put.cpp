@@ -67,7 +67,6 @@ std::unique_ptr<X11FramePut> X11FramePut::For(const QWindow& window, const Pixel
     if (!HoldsLayout(connection, id, layout)) return nullptr;
     std::unique_ptr<X11FramePut> put(new X11FramePut(connection, id, layout));
     put->trail_.SetServerLines(X11ServerLines(connection, id));
-    put->clock_ = X11ServerClock::Find(connection);
     return put;
 }
 
@@ -83,17 +82,13 @@ X11FramePut::~X11FramePut() {
 }
 
 VELTRA_EVERY_FRAME void X11FramePut::DrawFrame(int width, int height, ClipRect reach,
-                                               const std::function<void(DrawingSurface&)>& draw, uint32_t heldFor,
-                                               bool send) {
+                                               const std::function<void(DrawingSurface&)>& draw) {
     trail_.Clear();
     PixelCanvas canvas(trail_, {nullptr, width, height, 0, layout_}, reach);
     draw(canvas);
-    if (heldFor > 0 && clock_) clock_->HoldFor(heldFor);
     PutTrail();
-    if (send) Send();
+    xcb_flush(connection_);
 }
-
-VELTRA_EVERY_FRAME void X11FramePut::Send() { xcb_flush(connection_); }
 
 VELTRA_EVERY_FRAME xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
     for (const PenContext& pen : pens_)

@@ -6,13 +6,11 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
-#include <optional>
 #include <vector>
 
 #include "drawing_surface.h"
 #include "pixel_layout.h"
 #include "pixel_trail.h"
-#include "x11_server_clock.h"
 
 class QWindow;
 
@@ -23,10 +21,8 @@ namespace veltra {
 // exactly those go to the server, in the pens they were drawn with, pen after
 // pen, with no reply and no event to wait for: as segments the lines that the
 // server, judged when the window is first drawn on, draws itself on the same
-// pixels (whole, or in pieces without ties), and as points the others. Where
-// the server has a clock to hold requests by, a frame drawn ahead of its time
-// goes behind a hold until then, and a frame may wait to be sent with the
-// next. The X server holds the window's pixels, as it does for a program that
+// pixels (whole, or in pieces without ties), and as points the others. The X
+// server holds the window's pixels, as it does for a program that
 // draws with its lines. A frame of the solid draws some 2,700 pixels, where
 // the rectangle around them holds ten times as many; and Qt's own
 // backing-store flush of that rectangle goes through MIT-SHM, after which the
@@ -45,15 +41,8 @@ public:
     X11FramePut& operator=(const X11FramePut&) = delete;
 
     // Draws a frame by `draw` on the window, `width` × `height` device pixels
-    // of which drawing can reach `reach`, for the server to show `heldFor`
-    // milliseconds from when it reads it (which needs HoldsFrames), and sends
-    // it unless told it may wait for Send.
-    void DrawFrame(int width, int height, ClipRect reach, const std::function<void(DrawingSurface&)>& draw,
-                   uint32_t heldFor = 0, bool send = true);
-    // Whether the server can hold a frame back until its time.
-    bool HoldsFrames() const { return clock_.has_value(); }
-    // Sends the frames drawn.
-    void Send();
+    // of which drawing can reach `reach`, and sends it.
+    void DrawFrame(int width, int height, ClipRect reach, const std::function<void(DrawingSurface&)>& draw);
 
 private:
     X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout);
@@ -75,7 +64,6 @@ private:
     std::vector<PenContext> pens_;  // one for each pixel drawn in, of the few a saver has
     std::size_t bytesPerRequest_;
     PixelTrail trail_;
-    std::optional<X11ServerClock> clock_;
 };
 
 }  // namespace veltra

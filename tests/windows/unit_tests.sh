@@ -4,7 +4,7 @@
 # run without an X server.
 source "$(dirname "$0")/wine_session.sh"
 if [ ! -f "$WINDOWS_TEST" ]; then
-    echo "SKIP: no Windows unit tests at '$WINDOWS_TEST'; script/setup builds them"
+    echo "SKIP: no Windows unit tests at '$WINDOWS_TEST'; script/setup --tests builds them"
     exit 77
 fi
 unset DISPLAY

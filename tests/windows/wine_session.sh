@@ -11,10 +11,10 @@
 #   start_switch_host "/p %u"    # switch_host.exe starts veltra.scr; sets HOST_PID
 #   close_switch_host            # it closes its window, and so ends with veltra.scr's code
 #
-# Without build-windows/veltra.scr (script/setup builds it) the test is skipped.
+# Without build-windows/veltra.scr (script/setup --tests builds it) the test is skipped.
 here=$(dirname "${BASH_SOURCE[0]}")
 if [ ! -f "${VELTRA_SCR:-}" ]; then
-    echo "SKIP: no Windows program at '${VELTRA_SCR:-}'; script/setup builds it"
+    echo "SKIP: no Windows program at '${VELTRA_SCR:-}'; script/setup --tests builds it"
     exit 77
 fi
 source "$here/../xvfb_session.sh"

@@ -80,16 +80,22 @@ bool WriteAll(const OpenedFile& file, std::string_view contents, FileReplaceStep
     return true;
 }
 
-bool OverwriteInPlace(const OpenedFile& file, std::string_view contents, FileReplaceSteps& steps) {
-    return WriteAll(file, contents, steps) &&
-           steps.Truncate(file, contents.size()) == StepResult::Done &&
-           steps.Flush(file) == StepResult::Done;
+// No cut: a file cut to its new length would lose its tail to a kill between
+// the write and the cut. The pieces keep the length or run on at the end.
+bool OverwriteInPlace(const OpenedFile& file, std::span<const FilePiece> pieces,
+                      FileReplaceSteps& steps) {
+    for (const FilePiece& piece : pieces) {
+        if (steps.Seek(file, piece.offset) != StepResult::Done ||
+            !WriteAll(file, piece.bytes, steps))
+            return false;
+    }
+    return steps.Flush(file) == StepResult::Done;
 }
 
 }  // namespace
 
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view contents,
-                           FileReplaceSteps& steps) {
+                           FileReplaceSteps& steps, std::optional<std::span<const FilePiece>> inPlace) {
     const std::filesystem::path target = FollowLinks(file);
     if (target.empty()) return false;
     // A move over the file needs only the directory's leave; the open asks
@@ -105,8 +111,8 @@ bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view c
     const StepResult created = steps.CreateTemporary(target, old, fresh);
     if (created != StepResult::Done) {
         // The one write that is not atomic.
-        return old.IsOpen() && created == StepResult::DirectoryRefuses &&
-               OverwriteInPlace(old, contents, steps);
+        return old.IsOpen() && created == StepResult::DirectoryRefuses && inPlace &&
+               OverwriteInPlace(old, *inPlace, steps);
     }
     // Of no more use, and a system's move into place may take no file that is open.
     steps.Close(old);

@@ -1,11 +1,21 @@
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
+#include <optional>
+#include <span>
 #include <string_view>
 
 #include "file_replace_steps.h"
 
 namespace veltra {
+
+// Part of a write in place: `bytes` go over the old file's from `offset` on,
+// which may run past its end.
+struct FilePiece {
+    std::uint64_t offset;
+    std::string_view bytes;
+};
 
 // Gives `file` the new `contents` so that at every moment, a crash or a full
 // disk included, the file holds either all of its old text or all of the new:
@@ -20,6 +30,9 @@ namespace veltra {
 // A file the user may not write stays as it is, though its directory would let
 // a move replace it. A file the user may write, in a directory that takes no
 // new file, is written in place and flushed: the one case that is not atomic.
+// It is written as `inPlace` says, pieces that leave every other byte of the
+// old file as it was at every moment, a kill included; without them it is
+// refused.
 //
 // The file keeps its permission bits (on Windows its attributes and access
 // rules), and on Linux its group and ACL as well where the writer may give
@@ -29,6 +42,7 @@ namespace veltra {
 // old file is then untouched (but for a write in place) and no temporary file
 // is left.
 bool ReplaceFileAtomically(const std::filesystem::path& file, std::string_view contents,
-                           FileReplaceSteps& steps);
+                           FileReplaceSteps& steps,
+                           std::optional<std::span<const FilePiece>> inPlace = std::nullopt);
 
 }  // namespace veltra

@@ -68,8 +68,8 @@ public:
     virtual StepResult Write(const OpenedFile& file, std::string_view data,
                              std::size_t& written) = 0;
 
-    // Cuts the file down to `length` bytes.
-    virtual StepResult Truncate(const OpenedFile& file, std::uint64_t length) = 0;
+    // Makes the next write go to `offset` bytes from the file's start.
+    virtual StepResult Seek(const OpenedFile& file, std::uint64_t offset) = 0;
 
     // Waits until what was written is on the disk.
     virtual StepResult Flush(const OpenedFile& file) = 0;

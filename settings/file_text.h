@@ -18,4 +18,8 @@ namespace veltra {
 // does not fit in the memory left throws std::bad_alloc.
 std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::size_t room);
 
+// How this system's own text files end their lines, and so a new settings
+// file's: "\n" on Linux, "\r\n" on Windows.
+extern const char kSystemLineEnd[];
+
 }  // namespace veltra

@@ -3,6 +3,8 @@
 #include <tuple>
 #include <utility>
 
+#include "byte_order_mark.h"
+
 namespace veltra {
 namespace {
 
@@ -48,8 +50,9 @@ void Classify(std::string_view text, IniLine& line) {
 
 }  // namespace
 
-IniLines::Iterator::Iterator(std::string_view text) : text_(text), atEnd_(text.empty()) {
-    if (!atEnd_) ReadLineAt(0);
+IniLines::Iterator::Iterator(std::string_view text)
+    : text_(text), atEnd_(text.size() == Utf8MarkLength(text)) {
+    if (!atEnd_) ReadLineAt(Utf8MarkLength(text));
 }
 
 IniLines::Iterator& IniLines::Iterator::operator++() {

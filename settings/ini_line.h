@@ -31,7 +31,8 @@ struct IniLine {
 // the loop reaches it and none is kept, so a pass over a text of any size holds
 // one line at a time. A line ends at "\n", and one "\r" right before it belongs
 // to the line end; every other "\r", one at the very end of the text included,
-// is an ordinary byte of its line, as a NUL is.
+// is an ordinary byte of its line, as a NUL is. A UTF-8 mark at the start of
+// the text (byte_order_mark.h) is no part of the first line.
 class IniLines {
 public:
     explicit IniLines(std::string_view text) : text_(text) {}

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <optional>
 
+#include "byte_order_mark.h"
 #include "ini_line.h"
 
 namespace veltra {
@@ -30,10 +31,11 @@ bool IsKey(const IniLine& line, std::string_view key) {
 
 // The line end of the text's first line, so that new lines match it; only the
 // first line can be the first ended one, since every line but the last ends.
-std::string_view LineEndOf(std::string_view text) {
+// `unended` for a text without a line end.
+std::string_view LineEndOf(std::string_view text, std::string_view unended) {
     const IniLines lines(text);
     const auto first = lines.begin();
-    if (first == lines.end() || (*first).end == (*first).contentEnd) return "\n";
+    if (first == lines.end() || (*first).end == (*first).contentEnd) return unended;
     return text.substr((*first).contentEnd, (*first).end - (*first).contentEnd);
 }
 
@@ -66,42 +68,111 @@ std::string FindIniValue(std::string_view text, std::string_view section, std::s
     return FindIniValues(text, section, std::span(&key, 1)).front();
 }
 
-void SetIniValue(std::string& text, std::string_view section, std::string_view key,
-                 std::string_view value) {
+std::vector<IniEdit> IniEditsSetting(std::string_view text, std::string_view section,
+                                     std::span<const IniSetting> settings,
+                                     std::string_view unendedLineEnd) {
+    std::vector<IniEdit> edits;
+    std::vector<bool> found(settings.size(), false);
     bool inSection = false;
     bool inFirstSection = false;
-    std::optional<std::size_t> placeForNewKey;  // where the first section's last line ends
+    std::optional<std::size_t> placeForNewKeys;  // where the first section's last line ends
     for (const IniLine& line : IniLines(text)) {
         if (IsHeader(line)) {
             inSection = IsHeaderOf(line, section);
-            inFirstSection = inSection && !placeForNewKey;
-            if (inFirstSection) placeForNewKey = line.end;
-        } else if (inSection && IsKey(line, key)) {
-            text.replace(line.valueBegin, line.valueEnd - line.valueBegin, value);
-            return;
-        } else if (inFirstSection && line.kind != IniLine::Kind::Blank &&
-                   line.kind != IniLine::Kind::Comment) {
-            placeForNewKey = line.end;
+            inFirstSection = inSection && !placeForNewKeys;
+            if (inFirstSection) placeForNewKeys = line.end;
+            continue;
+        }
+        if (inSection && line.kind == IniLine::Kind::Key) {
+            for (std::size_t i = 0; i < settings.size(); ++i) {
+                if (found[i] || !IsKey(line, settings[i].key)) continue;
+                found[i] = true;
+                edits.push_back({line.valueBegin, line.valueEnd - line.valueBegin,
+                                 line.contentEnd - line.valueEnd, std::string(settings[i].value)});
+                break;
+            }
+        }
+        if (inFirstSection && line.kind != IniLine::Kind::Blank &&
+            line.kind != IniLine::Kind::Comment) {
+            placeForNewKeys = line.end;
         }
     }
+    if (std::ranges::all_of(found, [](bool f) { return f; })) return edits;
 
-    const std::string_view lineEnd = LineEndOf(text);
-    const std::size_t at = placeForNewKey.value_or(text.size());
+    const std::string_view lineEnd = LineEndOf(text, unendedLineEnd);
+    const std::size_t at = placeForNewKeys.value_or(text.size());
     std::string newLines;
     // The line before the new ones may be the last, without a line end of its
     // own. A CR at its end is a byte of that line, and a LF alone after it would
     // make the pair a line end and take the CR away, so it gets a CR LF instead.
-    if (at > 0 && text[at - 1] != '\n') newLines.append(text[at - 1] == '\r' ? "\r\n" : lineEnd);
-    if (!placeForNewKey) newLines.append("[").append(section).append("]").append(lineEnd);
-    newLines.append(key).append("=").append(value).append(lineEnd);
-    text.insert(at, newLines);
+    if (at > Utf8MarkLength(text) && text[at - 1] != '\n')
+        newLines.append(text[at - 1] == '\r' ? "\r\n" : lineEnd);
+    if (!placeForNewKeys) newLines.append("[").append(section).append("]").append(lineEnd);
+    for (std::size_t i = 0; i < settings.size(); ++i) {
+        if (found[i]) continue;
+        newLines.append(settings[i].key).append("=").append(settings[i].value).append(lineEnd);
+    }
+    // After any changed value before it: a new key goes after a line's end.
+    const auto after = std::ranges::upper_bound(edits, at, {}, &IniEdit::offset);
+    edits.insert(after, IniEdit{at, 0, 0, std::move(newLines)});
+    return edits;
+}
+
+void ApplyIniEdits(std::string& text, std::span<const IniEdit> edits) {
+    std::size_t grows = 0;
+    for (const IniEdit& edit : edits) grows += edit.bytes.size();
+    if (text.capacity() < text.size() + grows) text.reserve(text.size() + grows);
+    // From the last to the first, so that every offset still counts in the old text.
+    for (auto edit = edits.rbegin(); edit != edits.rend(); ++edit)
+        text.replace(edit->offset, edit->oldLength, edit->bytes);
+}
+
+std::optional<std::vector<IniEdit>> SameLengthIniEdits(std::span<const IniEdit> edits,
+                                                       std::size_t textSize) {
+    std::vector<IniEdit> same;
+    // How far the text has grown by edits at its end: new lines after a last
+    // value that has grown go after its new end.
+    std::size_t grown = 0;
+    for (const IniEdit& edit : edits) {
+        const std::size_t width = edit.oldLength + edit.blanksAfter;
+        if (edit.bytes.size() <= width) {
+            std::string padded = edit.bytes;
+            padded.resize(width, ' ');
+            same.push_back({edit.offset, width, 0, std::move(padded)});
+        } else if (edit.offset + width == textSize) {
+            same.push_back({edit.offset + grown, width, 0, edit.bytes});
+            grown += edit.bytes.size() - width;
+        } else {
+            return std::nullopt;
+        }
+    }
+    return same;
+}
+
+void SetIniValues(std::string& text, std::string_view section,
+                  std::span<const IniSetting> settings, std::string_view unendedLineEnd) {
+    ApplyIniEdits(text, IniEditsSetting(text, section, settings, unendedLineEnd));
+}
+
+void SetIniValue(std::string& text, std::string_view section, std::string_view key,
+                 std::string_view value) {
+    const IniSetting setting{key, value};
+    SetIniValues(text, section, std::span(&setting, 1));
+}
+
+std::size_t MostBytesIniSettingsAdd(std::string_view section,
+                                    std::span<const IniSetting> settings) {
+    // Line ends of two bytes at most: one for a last line without its own, one
+    // after a new header and one after each key; "[", "]", and each "=".
+    std::size_t most = section.size() + 2 * 2 + 2;
+    for (const IniSetting& setting : settings) most += setting.key.size() + setting.value.size() + 1 + 2;
+    return most;
 }
 
 std::size_t MostBytesSetIniValueAdds(std::string_view section, std::string_view key,
                                      std::string_view value) {
-    // Three line ends of two bytes at most: one for a last line without its
-    // own, one after a new header, one after the key; "[", "]" and "=".
-    return section.size() + key.size() + value.size() + 3 * 2 + 3;
+    const IniSetting setting{key, value};
+    return MostBytesIniSettingsAdd(section, std::span(&setting, 1));
 }
 
 }  // namespace veltra

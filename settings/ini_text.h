@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -20,20 +21,65 @@ std::vector<std::string> FindIniValues(std::string_view text, std::string_view s
 // The text of one key, by the rules of FindIniValues.
 std::string FindIniValue(std::string_view text, std::string_view section, std::string_view key);
 
-// Sets `key` in `section` of the settings file's `text` to `value`, in place,
-// every other byte kept. The key that FindIniValue would find gets the new
-// value in its own line; otherwise a new line goes after the last line of the
-// first such section that is neither blank nor a comment (right after its
-// header when it has none), or, without the section, a new section goes at the
-// end. New lines end the way the text's first ended line does; a last line
-// without a line end gets one and keeps every byte of its own, a "\r" at its
-// end included.
+// A key and the text to store under it.
+struct IniSetting {
+    std::string_view key;
+    std::string_view value;
+};
+
+// One change of a settings file's text: `oldLength` bytes at `offset` of the
+// old text give way to `bytes`. A changed value is followed on its line by
+// `blanksAfter` blanks and tabs, room that a write in place may fill; new
+// lines replace nothing and have none.
+struct IniEdit {
+    std::size_t offset;
+    std::size_t oldLength;
+    std::size_t blanksAfter;
+    std::string bytes;
+};
+
+// The edits that set each key in `section` of the settings file's `text` to
+// its value, in the order of their offsets, from one pass over the text; every
+// other byte is kept. The key that FindIniValue would find gets the new value
+// in its own line; the keys not found go, in their order, after the last line
+// of the first such section that is neither blank nor a comment (right after
+// its header when it has none), or, without the section, into a new section
+// at the end. New lines end the way the text's first ended line does, or in
+// `unendedLineEnd` when no line has ended yet; a last line without a line end
+// gets one and keeps every byte of its own, a "\r" at its end included.
+std::vector<IniEdit> IniEditsSetting(std::string_view text, std::string_view section,
+                                     std::span<const IniSetting> settings,
+                                     std::string_view unendedLineEnd = "\n");
+
+// `text` with `edits` (IniEditsSetting's, for this text) made, inside its own
+// buffer when that has room for them (MostBytesIniSettingsAdd).
+void ApplyIniEdits(std::string& text, std::span<const IniEdit> edits);
+
+// The edits as a write over the old file where it lies makes them, none
+// changing the length of what it replaces, so that no byte outside the
+// changed lines moves: a shorter value fills the rest of its old width and
+// the blanks after it with blanks, which a reader trims away. Only the edit
+// at the very end of the text, new lines there included, may grow. Nullopt
+// when some other edit must grow (a longer value, or new lines, followed by
+// more of the text).
+std::optional<std::vector<IniEdit>> SameLengthIniEdits(std::span<const IniEdit> edits,
+                                                       std::size_t textSize);
+
+// IniEditsSetting and ApplyIniEdits in one: sets the keys of `settings` in `text`.
+void SetIniValues(std::string& text, std::string_view section,
+                  std::span<const IniSetting> settings, std::string_view unendedLineEnd = "\n");
+
+// Sets one key, by the rules of SetIniValues.
 void SetIniValue(std::string& text, std::string_view section, std::string_view key,
                  std::string_view value);
 
-// The most bytes that SetIniValue adds to a text for these names and value. A
-// text with that much spare capacity is changed without being copied, so a
+// The most bytes that SetIniValues adds to a text for these names and values.
+// A text with that much spare capacity is changed without being copied, so a
 // write of a big file holds it in memory once.
+std::size_t MostBytesIniSettingsAdd(std::string_view section,
+                                    std::span<const IniSetting> settings);
+
+// The same for one key.
 std::size_t MostBytesSetIniValueAdds(std::string_view section, std::string_view key,
                                      std::string_view value);
 

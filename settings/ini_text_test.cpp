@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -46,6 +47,8 @@ TEST(FindIniValue, FindsTheKeysTextInItsSection) {
         {"at most 255 characters", "[VELTRA]\ndx=" + std::string(300, '7') + "\n",
          std::string(255, '7')},
         {"a lone CR is not a line end", "[VELTRA]\rdx=8\n", ""},
+        {"a UTF-8 mark before the first section", "\xEF\xBB\xBF[VELTRA]\ndx=7\n", "7"},
+        {"a UTF-8 mark is no blank elsewhere", "[VELTRA]\n\xEF\xBB\xBF dx=7\n", ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(FindIniValue(c.text, "VELTRA", "dx"), c.expected) << c.name;
@@ -100,6 +103,9 @@ TEST(SetIniValue, ChangesOrAddsOneLineAndKeepsEveryOtherByte) {
         {"a key before any section is another", "Speed=5\n", "Speed=5\n[VELTRA]\nSpeed=20\n"},
         {"a CR that ends the last line stays in it", "[VELTRA]\ndx=7\r",
          "[VELTRA]\ndx=7\r\r\nSpeed=20\n"},
+        {"a UTF-8 mark stays before the section it names", "\xEF\xBB\xBF[VELTRA]\nSpeed=5\n",
+         "\xEF\xBB\xBF[VELTRA]\nSpeed=20\n"},
+        {"a UTF-8 mark alone", "\xEF\xBB\xBF", "\xEF\xBB\xBF[VELTRA]\nSpeed=20\n"},
     };
     for (const auto& c : cases) {
         const std::string after = Written(c.before, "VELTRA", "Speed", "20");
@@ -152,6 +158,59 @@ TEST(SetIniValue, AWriteChangesNothingThatAnotherKeyReads) {
                           same ? "20" : FindIniValue(c.text, read.section, read.key))
                     << c.name << ": wrote " << written.section << "/" << written.key
                     << ", read " << read.section << "/" << read.key;
+            }
+        }
+    }
+}
+
+// Several keys set in one pass as they would be one after the other, and the
+// same edits made for a write in place: every byte outside the changed values
+// keeps its place, and what a reader finds is the same; where that cannot be,
+// there are none.
+TEST(SetIniValues, SetsManyKeysAsOneAtATimeAndInPlaceWithoutMovingOtherBytes) {
+    struct Case {
+        const char* name;
+        std::string before;
+        std::optional<std::string> inPlace;  // nullopt: no same-length edits
+    };
+    const IniSetting settings[] = {{"Speed", "5"}, {"dx", "10"}, {"dy", "2"}};
+    const Case cases[] = {
+        {"shorter and equal values", "[VELTRA]\nSpeed=30\t\ndx=99\ndy=2\n[Other]\na=1\n",
+         "[VELTRA]\nSpeed=5  \ndx=10\ndy=2\n[Other]\na=1\n"},
+        {"a longer value takes the blanks after the old one",
+         "[VELTRA]\r\nSpeed=5\r\ndx=1  \r\ndy=7\r\n[Other]\r\na=1\r\n",
+         "[VELTRA]\r\nSpeed=5\r\ndx=10 \r\ndy=2\r\n[Other]\r\na=1\r\n"},
+        {"new keys at the end of the text", "[Other]\na=1\n[VELTRA]\ndx=1",
+         "[Other]\na=1\n[VELTRA]\ndx=10\nSpeed=5\ndy=2\n"},
+        {"a new section at the end", "[Other]\na=1\n",
+         "[Other]\na=1\n[VELTRA]\nSpeed=5\ndx=10\ndy=2\n"},
+        {"a longer value before another section", "[VELTRA]\nSpeed=5\ndx=1\ndy=2\n[Other]\na=1\n",
+         std::nullopt},
+        {"new keys before another section", "[VELTRA]\ndx=10\n[Other]\na=1\n", std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::string oneByOne = c.before;
+        for (const IniSetting& setting : settings)
+            SetIniValue(oneByOne, "VELTRA", setting.key, setting.value);
+        std::string together = c.before;
+        SetIniValues(together, "VELTRA", settings);
+        EXPECT_EQ(together, oneByOne) << c.name;
+
+        const auto same = SameLengthIniEdits(IniEditsSetting(c.before, "VELTRA", settings), c.before.size());
+        ASSERT_EQ(same.has_value(), c.inPlace.has_value()) << c.name;
+        if (!same) continue;
+        std::string inPlace = c.before;
+        for (const IniEdit& edit : *same) {
+            if (edit.offset + edit.oldLength < c.before.size()) {
+                EXPECT_EQ(edit.bytes.size(), edit.oldLength) << c.name;
+            }
+            inPlace.replace(edit.offset, edit.oldLength, edit.bytes);
+        }
+        EXPECT_EQ(inPlace, *c.inPlace) << c.name;
+        for (const char* key : {"Speed", "dx", "dy", "a"}) {
+            for (const char* section : {"VELTRA", "Other"}) {
+                EXPECT_EQ(FindIniValue(inPlace, section, key), FindIniValue(together, section, key))
+                    << c.name << ": " << section << "/" << key;
             }
         }
     }

@@ -18,9 +18,20 @@ struct IntegerKey {
     int32_t defaultValue;
 };
 
+struct IniSetting;  // ini_text.h
+
+// A key to write and the integer to store under it.
+struct IntegerSetting {
+    std::string_view name;
+    int32_t value;
+};
+
 // A settings file made with a bare file name, found in the user's
 // configuration directory. It holds only the name: every read and write opens
-// and closes the file again, so no file stays open between calls.
+// and closes the file again, so no file stays open between calls. A UTF-8 mark
+// at its start is read as nothing and kept; a UTF-16 text is no text it can
+// read (a line on standard error says so): it reads as missing and is never
+// written.
 class ProfileFile {
 public:
     explicit ProfileFile(std::string fileName);
@@ -40,11 +51,18 @@ public:
     // byte of the file. Throws ProfileWriteError when that fails; the file is
     // then as it was.
     void WriteInteger(std::string_view section, std::string_view key, int32_t value) const;
+    // Stores all of `settings` as WriteInteger stores one, from one read of
+    // the file and in one replacement of it: the file holds all the old
+    // values or all the new ones at every moment, a kill included. Written in
+    // place (a directory that takes no new file), every byte outside the
+    // changed lines stays as it was at every moment, and a write that cannot
+    // keep them so is refused.
+    void WriteIntegers(std::string_view section, std::span<const IntegerSetting> settings) const;
 
 private:
     std::filesystem::path Path() const;
     std::optional<std::string> ReadText(const std::filesystem::path& path, std::size_t room) const;
-    bool WriteString(std::string_view section, std::string_view key, std::string_view value) const;
+    bool WriteStrings(std::string_view section, std::span<const IniSetting> settings) const;
 
     std::string fileName_;
     FileReplaceSteps* steps_;

@@ -17,8 +17,8 @@ constexpr SettingKey kDx{"dx", &SaverSettings::dx}, kDy{"dy", &SaverSettings::dy
     kDt1{"dt1", &SaverSettings::dt1}, kDt2{"dt2", &SaverSettings::dt2},
     kSpeed{"Speed", &SaverSettings::Speed}, kInterval{"Interval", &SaverSettings::Interval};
 
-// A read finds all six in one pass, whatever their order; a write stops at
-// the first key that fails, so its order is the dialog's.
+// A read finds all six in one pass, whatever their order; a write stores them
+// together, and new keys go into the file in this order, the dialog's.
 constexpr SettingKey kWriteOrder[] = {kSpeed, kInterval, kDx, kDy, kDt1, kDt2};
 
 }  // namespace
@@ -36,9 +36,10 @@ SaverSettings ReadSaverSettings(const ProfileFile& file) {
 }
 
 void WriteSaverSettings(const ProfileFile& file, const SaverSettings& settings) {
-    for (const SettingKey& key : kWriteOrder) {
-        file.WriteInteger(kSettingsSection, key.name, settings.*key.setting);
-    }
+    std::array<IntegerSetting, std::size(kWriteOrder)> values;
+    for (std::size_t i = 0; i < values.size(); ++i)
+        values[i] = {kWriteOrder[i].name, settings.*kWriteOrder[i].setting};
+    file.WriteIntegers(kSettingsSection, values);
 }
 
 }  // namespace veltra

@@ -22,9 +22,9 @@ inline constexpr SaverSettings kDefaultSaverSettings{4, 4, 3, 1, 10, 500};
 // Reads "dx", "dy", "dt1", "dt2", "Speed" and "Interval", from one read of the file.
 SaverSettings ReadSaverSettings(const ProfileFile& file);
 
-// Writes "Speed", "Interval", "dx", "dy", "dt1" and "dt2", in that order. A
-// failing key throws ProfileWriteError; the keys before it stay written and
-// the keys after it are not.
+// Writes "Speed", "Interval", "dx", "dy", "dt1" and "dt2" in one replacement
+// of the file: after a kill or a failure it holds the old six or the new six.
+// A failure throws ProfileWriteError and leaves the file as it was.
 void WriteSaverSettings(const ProfileFile& file, const SaverSettings& settings);
 
 }  // namespace veltra

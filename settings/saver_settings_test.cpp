@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 
 #include <filesystem>
+#include <optional>
 #include <ostream>
 #include <string>
 
@@ -77,13 +78,67 @@ TEST_F(SaverSettingsTest, WritesKeepOtherSectionsCommentsAndLineEnds) {
               "[Last]\r\nx=y");
 }
 
-TEST_F(SaverSettingsTest, AFailingKeyStopsTheWritesAndKeepsTheKeysBeforeIt) {
-    // Speed and Interval go through; dx, the third, fails.
-    FailingReplaceSteps thirdMoveFails(FailingReplaceSteps::Step::MoveIntoPlace, 3);
-    EXPECT_THROW(WriteSaverSettings(ProfileFile(kSettingsFileName, thirdMoveFails),
+// The six keys go into the file in one replacement: a failure leaves all six
+// old ones, and a success replaces the file once.
+TEST_F(SaverSettingsTest, TheSixKeysAreWrittenInOneReplacementOrNotAtAll) {
+    const std::string old = "[VELTRA]\nSpeed=9\ndx=1\n";
+    WriteText(kSettingsFileName, old);
+    FailingReplaceSteps moveFails(FailingReplaceSteps::Step::MoveIntoPlace);
+    EXPECT_THROW(WriteSaverSettings(ProfileFile(kSettingsFileName, moveFails),
                                     SaverSettings{1, 2, 3, 4, 5, 6}),
                  ProfileWriteError);
-    EXPECT_EQ(TextOf(kSettingsFileName), "[VELTRA]\nSpeed=5\nInterval=6\n");
+    EXPECT_EQ(TextOf(kSettingsFileName), old);
+
+    FailingReplaceSteps secondMoveFails(FailingReplaceSteps::Step::MoveIntoPlace, 2);
+    WriteSaverSettings(ProfileFile(kSettingsFileName, secondMoveFails), SaverSettings{1, 2, 3, 4, 5, 6});
+    EXPECT_EQ(TextOf(kSettingsFileName),
+              "[VELTRA]\nSpeed=5\ndx=1\nInterval=6\ndy=2\ndt1=3\ndt2=4\n");
+}
+
+// A UTF-8 mark (Notepad writes one) is no part of the first section's name
+// and stays; UTF-16 text is refused whole: it reads as the defaults, with a
+// line on standard error, and a write leaves it as it was.
+TEST_F(SaverSettingsTest, AUtf8MarkIsKeptAndUtf16TextIsRefused) {
+    struct Case {
+        const char* name;
+        std::string before;
+        SaverSettings read;
+        std::optional<std::string> afterWriting;  // nullopt: refused
+    };
+    const std::string mark = "\xEF\xBB\xBF";
+    const Case cases[] = {
+        {"a UTF-8 mark before the section", mark + "[VELTRA]\r\nSpeed=30\r\n", {4, 4, 3, 1, 30, 500},
+         mark + "[VELTRA]\r\nSpeed=5\r\nInterval=6\r\ndx=1\r\ndy=2\r\ndt1=3\r\ndt2=4\r\n"},
+        {"a UTF-8 mark alone", mark, kDefaultSaverSettings,
+         mark + "[VELTRA]\nSpeed=5\nInterval=6\ndx=1\ndy=2\ndt1=3\ndt2=4\n"},
+        {"UTF-16, little end first", "\xFF\xFE[\0V\0E\0L\0T\0R\0A\0]\0\n\0d\0x\0=\0\x39\0\n\0"s,
+         kDefaultSaverSettings, std::nullopt},
+        {"UTF-16, big end first", "\xFE\xFF\0[\0V\0E\0L\0T\0R\0A\0]\0\n\0d\0x\0=\0\x39\0\n"s,
+         kDefaultSaverSettings, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        WriteText(kSettingsFileName, c.before);
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(ReadFromTheSettingsFile(), c.read) << c.name;
+        const std::string said = testing::internal::GetCapturedStderr();
+        if (c.afterWriting) {
+            EXPECT_EQ(said, "") << c.name;
+            WriteSaverSettings(ProfileFile(kSettingsFileName), SaverSettings{1, 2, 3, 4, 5, 6});
+            EXPECT_EQ(TextOf(kSettingsFileName), *c.afterWriting) << c.name;
+        } else {
+            EXPECT_EQ(said,
+                      "veltra: VELTRA.INI is UTF-16 text, which is not read; the defaults hold "
+                      "and it is not written\n")
+                << c.name;
+            testing::internal::CaptureStderr();
+            EXPECT_THROW(WriteSaverSettings(ProfileFile(kSettingsFileName),
+                                            SaverSettings{1, 2, 3, 4, 5, 6}),
+                         ProfileWriteError)
+                << c.name;
+            testing::internal::GetCapturedStderr();
+            EXPECT_EQ(TextOf(kSettingsFileName), c.before) << c.name;
+        }
+    }
 }
 
 TEST_F(SaverSettingsTest, WhenTheFirstKeyFailsNoneIsWritten) {

@@ -12,7 +12,7 @@ public:
         OpenForWriting,
         CreateTemporary,
         Write,
-        Truncate,
+        Seek,
         Flush,
         MoveIntoPlace,
     };
@@ -34,9 +34,9 @@ public:
         if (Fails(Step::Write)) return StepResult::Failed;
         return ForwardingReplaceSteps::Write(file, data, written);
     }
-    StepResult Truncate(const OpenedFile& file, std::uint64_t length) override {
-        if (Fails(Step::Truncate)) return StepResult::Failed;
-        return ForwardingReplaceSteps::Truncate(file, length);
+    StepResult Seek(const OpenedFile& file, std::uint64_t offset) override {
+        if (Fails(Step::Seek)) return StepResult::Failed;
+        return ForwardingReplaceSteps::Seek(file, offset);
     }
     StepResult Flush(const OpenedFile& file) override {
         if (Fails(Step::Flush)) return StepResult::Failed;

@@ -21,8 +21,8 @@ public:
     StepResult Write(const OpenedFile& file, std::string_view data, std::size_t& written) override {
         return system_.Write(file, data, written);
     }
-    StepResult Truncate(const OpenedFile& file, std::uint64_t length) override {
-        return system_.Truncate(file, length);
+    StepResult Seek(const OpenedFile& file, std::uint64_t offset) override {
+        return system_.Seek(file, offset);
     }
     StepResult Flush(const OpenedFile& file) override { return system_.Flush(file); }
     StepResult MoveIntoPlace(TemporaryFile& temporary,

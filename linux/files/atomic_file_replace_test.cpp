@@ -173,15 +173,22 @@ TEST_F(AtomicFileReplaceTest, AFileTheUserMayNotWriteStaysAsItIs) {
 }
 
 // Nothing new may be made in the directory, so the file is written over where
-// it is; a shorter text leaves nothing of the longer old one.
+// it is, piece by piece as the writer says, and never cut; without pieces the
+// write is refused and the file stays as it was.
 TEST_F(AtomicFileReplaceTest, AWritableFileInADirectoryThatTakesNoNewFileIsWrittenInPlace) {
     struct Case {
         const char* name;
-        std::string before, after;
+        std::string before;
+        std::vector<FilePiece> pieces;
+        bool refused;
+        std::string after;
     };
     const Case cases[] = {
-        {"a longer text", "[VELTRA]\ndx=1\n", "[VELTRA]\ndx=1\nSpeed=20\n"},
-        {"a shorter text", "[VELTRA]\ndx=1000\n", "[VELTRA]\ndx=1\n"},
+        {"a value over the old one's width", "[VELTRA]\ndx=1000\ndy=2\n", {{12, "1   "}}, false,
+         "[VELTRA]\ndx=1   \ndy=2\n"},
+        {"two values and lines at the end", "[VELTRA]\ndx=1\ndy=2\n",
+         {{12, "3"}, {17, "4"}, {19, "Speed=20\n"}}, false, "[VELTRA]\ndx=3\ndy=4\nSpeed=20\n"},
+        {"no pieces", "[VELTRA]\ndx=1\n", {}, true, "[VELTRA]\ndx=1\n"},
     };
     const PlainUser user;
     user.Own(home_);
@@ -191,9 +198,11 @@ TEST_F(AtomicFileReplaceTest, AWritableFileInADirectoryThatTakesNoNewFileIsWritt
         fs::permissions(PathOf("VELTRA.INI"), static_cast<fs::perms>(0640));
         user.Own(PathOf("VELTRA.INI"));
         fs::permissions(home_, static_cast<fs::perms>(0500));
-        EXPECT_TRUE(user.Run([&] {
-            return ReplaceFileAtomically(PathOf("VELTRA.INI"), c.after, SystemFileReplaceSteps());
-        })) << c.name;
+        EXPECT_EQ(user.Run([&] {
+            return ReplaceFileAtomically(
+                PathOf("VELTRA.INI"), "the whole new text", SystemFileReplaceSteps(),
+                c.refused ? std::nullopt : std::optional(std::span<const FilePiece>(c.pieces)));
+        }), !c.refused) << c.name;
         EXPECT_EQ(TextOf("VELTRA.INI"), c.after) << c.name;
         EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u) << c.name;
         EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"}) << c.name;

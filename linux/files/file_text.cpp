@@ -11,6 +11,8 @@
 
 namespace veltra {
 
+const char kSystemLineEnd[] = "\n";
+
 std::optional<std::string> ReadFileText(const std::filesystem::path& file, std::size_t room) {
     // O_NONBLOCK keeps the open itself from waiting on a pipe; it does not
     // change how a regular file reads.

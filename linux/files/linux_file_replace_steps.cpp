@@ -96,8 +96,8 @@ public:
         }
     }
 
-    StepResult Truncate(const OpenedFile& file, std::uint64_t length) override {
-        return DoneIf(ftruncate(file.number, static_cast<off_t>(length)) == 0);
+    StepResult Seek(const OpenedFile& file, std::uint64_t offset) override {
+        return DoneIf(lseek(file.number, static_cast<off_t>(offset), SEEK_SET) >= 0);
     }
 
     StepResult Flush(const OpenedFile& file) override { return DoneIf(fsync(file.number) == 0); }

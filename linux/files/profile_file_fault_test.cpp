@@ -22,9 +22,19 @@ protected:
         "; my settings\r\n[Other]\r\ndx=99\r\n\r\n[veltra]\r\nSPEED = 30\r\n"
         "; colour\r\nInterval\t=\t900\r\n\r\n[Last]\r\nx=y";
 
-    static std::string NewText() {
+    static std::string NewText(bool inPlace) {
         std::string expected = kOldText;
-        return expected.replace(expected.find("30"), 2, "5");
+        // In place, the shorter value keeps the old one's width.
+        return expected.replace(expected.find("30"), 2, inPlace ? "5 " : "5");
+    }
+
+    // Every byte but those of the changed value, as they were.
+    static void ExpectOnlyTheValueChanged(const std::string& text) {
+        const std::string old = kOldText;
+        const std::size_t value = old.find("30");
+        ASSERT_EQ(text.size(), old.size());
+        EXPECT_EQ(text.substr(0, value), old.substr(0, value));
+        EXPECT_EQ(text.substr(value + 2), old.substr(value + 2));
     }
 
     // Every call of every step fails in turn, with the steps of `system`.
@@ -37,7 +47,9 @@ protected:
             try {
                 ProfileFile("VELTRA.INI", failing).WriteInteger("VELTRA", "Speed", 5);
             } catch (const ProfileWriteError&) {
-                if (!inPlace) {
+                if (inPlace) {
+                    ExpectOnlyTheValueChanged(TextOf("VELTRA.INI"));
+                } else {
                     EXPECT_EQ(TextOf("VELTRA.INI"), kOldText);
                 }
                 EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u);
@@ -45,12 +57,13 @@ protected:
                 return false;
             }
             // Only its key changed.
-            EXPECT_EQ(TextOf("VELTRA.INI"), NewText());
+            EXPECT_EQ(TextOf("VELTRA.INI"), NewText(inPlace));
             EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u);
             EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"});
             return true;
         };
-        FailEveryCallOfEveryStep(system, inPlace, steps, NewText().size(), writeOnce);
+        FailEveryCallOfEveryStep(system, inPlace, steps, inPlace ? 2 : NewText(false).size(),
+                                 writeOnce);
     }
 };
 
@@ -68,10 +81,11 @@ TEST_F(ProfileFileFaultTest, AFailureAtAnyCallOfAWriteKeepsTheOldFileByteForByte
 }
 
 // Written in place, the file is not replaced in one step, so a failure may
-// leave part of the new text; but it is reported, and nothing else is left.
-TEST_F(ProfileFileFaultTest, AFailureAtAnyCallOfAWriteInPlaceIsReported) {
+// leave part of the new value; but it is reported, and every other byte is
+// as it was.
+TEST_F(ProfileFileFaultTest, AFailureAtAnyCallOfAWriteInPlaceIsReportedAndTouchesOnlyItsValue) {
     FailEveryCallWith(SystemFileReplaceSteps(), true,
-                      {Step::OpenForWriting, Step::Write, Step::Truncate, Step::Flush});
+                      {Step::OpenForWriting, Step::Seek, Step::Write, Step::Flush});
 }
 
 }  // namespace

@@ -18,6 +18,9 @@ using Step = FailingReplaceSteps::Step;
 
 constexpr char kOldText[] = "; mine\r\n[Other]\r\ndx=99\r\n[VELTRA]\r\nSpeed=30\r\n";
 constexpr char kNewText[] = "; mine\r\n[Other]\r\ndx=99\r\n[VELTRA]\r\nSpeed=5\r\n";
+// The same change as a write in place makes it: the value keeps its width.
+constexpr char kNewTextInPlace[] = "; mine\r\n[Other]\r\ndx=99\r\n[VELTRA]\r\nSpeed=5 \r\n";
+constexpr FilePiece kInPlace[] = {{sizeof kOldText - 5, "5 "}};
 
 // The system's steps, but for the open of the file to be replaced, which
 // another program holds for its first `heldOpens` tries.
@@ -39,25 +42,29 @@ private:
 class AtomicFileReplaceTest : public ScratchFolder {
 protected:
     bool Write(FileReplaceSteps& steps) {
-        return ReplaceFileAtomically(PathOf("VELTRA.INI"), kNewText, steps);
+        return ReplaceFileAtomically(PathOf("VELTRA.INI"), kNewText, steps, kInPlace);
     }
 
     // Every call of every step fails in turn. Only a write in place may leave
-    // part of the new text.
+    // part of the new text, and only in the value it changes.
     void FailEveryCallWith(bool inPlace, std::initializer_list<Step> steps) {
         const auto writeOnce = [&](FileReplaceSteps& failing) {
             WriteText("VELTRA.INI", kOldText);
             const bool written = Write(failing);
             EXPECT_EQ(Names(), std::set<std::string>{"VELTRA.INI"});
+            const std::string text = TextOf("VELTRA.INI");
             if (written) {
-                EXPECT_EQ(TextOf("VELTRA.INI"), kNewText);
-            } else if (!inPlace) {
-                EXPECT_EQ(TextOf("VELTRA.INI"), kOldText);
+                EXPECT_EQ(text, inPlace ? kNewTextInPlace : kNewText);
+            } else if (inPlace) {
+                EXPECT_EQ(text.substr(0, kInPlace[0].offset), std::string(kOldText).substr(0, kInPlace[0].offset));
+                EXPECT_EQ(text.substr(kInPlace[0].offset + 2), "\r\n");
+            } else {
+                EXPECT_EQ(text, kOldText);
             }
             return written;
         };
-        FailEveryCallOfEveryStep(SystemFileReplaceSteps(), inPlace, steps, sizeof kNewText - 1,
-                                 writeOnce);
+        FailEveryCallOfEveryStep(SystemFileReplaceSteps(), inPlace, steps,
+                                 inPlace ? kInPlace[0].bytes.size() : sizeof kNewText - 1, writeOnce);
     }
 };
 
@@ -66,8 +73,8 @@ TEST_F(AtomicFileReplaceTest, AFailureAtAnyCallOfAWriteKeepsTheOldFileByteForByt
                               Step::MoveIntoPlace});
 }
 
-TEST_F(AtomicFileReplaceTest, AFailureAtAnyCallOfAWriteInPlaceIsReported) {
-    FailEveryCallWith(true, {Step::OpenForWriting, Step::Write, Step::Truncate, Step::Flush});
+TEST_F(AtomicFileReplaceTest, AFailureAtAnyCallOfAWriteInPlaceIsReportedAndTouchesOnlyItsValue) {
+    FailEveryCallWith(true, {Step::OpenForWriting, Step::Write, Step::Seek, Step::Flush});
 }
 
 // A writer killed before its last step leaves its temporary file, and one

@@ -7,6 +7,8 @@
 #include "win32.h"
 
 namespace veltra {
+
+const char kSystemLineEnd[] = "\r\n";
 namespace {
 
 // Closes the handle on every way out.

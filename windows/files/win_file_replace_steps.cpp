@@ -71,8 +71,8 @@ public:
         return StepResult::Done;
     }
 
-    StepResult Truncate(const OpenedFile& file, std::uint64_t length) override {
-        return DoneIf(_chsize_s(file.number, static_cast<__int64>(length)) == 0);
+    StepResult Seek(const OpenedFile& file, std::uint64_t offset) override {
+        return DoneIf(_lseeki64(file.number, static_cast<__int64>(offset), SEEK_SET) >= 0);
     }
 
     StepResult Flush(const OpenedFile& file) override { return DoneIf(_commit(file.number) == 0); }

@@ -5,6 +5,7 @@
 #include "frame_step.h"
 #include "profile_file.h"
 #include "saver_settings.h"
+#include "settings_options.h"
 
 namespace veltra {
 
@@ -13,7 +14,8 @@ TMainForm::TMainForm(SaverWindowHost& window, TickSource& ticks) : window_(windo
 void TMainForm::FormCreate() {
     window_.Maximize();
     window_.ShowCursor(false);
-    const SaverSettings settings = ReadSaverSettings(ProfileFile(kSettingsFileName));
+    const SaverSettings settings =
+        RunOverrides().AppliedTo(ReadSaverSettings(ProfileFile(kSettingsFileName)));
     dx = settings.dx;
     dy = settings.dy;
     dt1 = settings.dt1;

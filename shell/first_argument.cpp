@@ -29,6 +29,16 @@ std::string_view FirstArgument(std::string_view commandLine) {
     return commandLine.substr(begin, end - begin);
 }
 
+std::vector<std::string_view> ArgumentsOf(std::string_view commandLine) {
+    std::vector<std::string_view> arguments;
+    for (;;) {
+        const std::string_view argument = FirstArgument(commandLine);
+        if (argument.empty()) return arguments;
+        arguments.push_back(argument);
+        commandLine.remove_prefix(static_cast<std::size_t>(argument.data() + argument.size() - commandLine.data()));
+    }
+}
+
 std::string SwitchText(std::string_view firstArgument) {
     return (std::string(firstArgument) + "  ").substr(0, 2);
 }

@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace veltra {
 
@@ -16,6 +17,10 @@ std::string CommandLineText(int argc, const char* const* argv);
 // are skipped, and the argument runs up to the next byte of value 32 or less.
 // Quotation marks are ordinary bytes, and so are bytes from 128 to 255.
 std::string_view FirstArgument(std::string_view commandLine);
+
+// Every argument of a command-line text, each split as FirstArgument splits
+// the first.
+std::vector<std::string_view> ArgumentsOf(std::string_view commandLine);
 
 // The first two bytes of the argument, padded with blanks when it is shorter.
 std::string SwitchText(std::string_view firstArgument);

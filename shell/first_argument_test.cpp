@@ -64,5 +64,13 @@ TEST(FirstArgument, EndsAtAnyControlByteAndAtZero) {
     EXPECT_EQ(FirstArgument("/c\0/s"s), "/c");
 }
 
+TEST(ArgumentsOf, SplitsEveryArgumentAsTheFirst) {
+    using namespace std::string_literals;
+    using Arguments = std::vector<std::string_view>;
+    EXPECT_EQ(ArgumentsOf(""), Arguments{});
+    EXPECT_EQ(ArgumentsOf(" \t/s  --speed\x01 5 \"x y\"\t"), (Arguments{"/s", "--speed", "5", "\"x", "y\""}));
+    EXPECT_EQ(ArgumentsOf("/p 12\0--dx 3"s), (Arguments{"/p", "12"}));
+}
+
 }  // namespace
 }  // namespace veltra

@@ -1,6 +1,7 @@
 // The Windows program's start: the title, the one-instance rule, the mode that
 // the first argument chooses, one form, and the message loop until it closes.
 
+#include <cstdio>
 #include <optional>
 #include <stdexcept>
 #include <string_view>
@@ -9,6 +10,7 @@
 #include "first_argument.h"
 #include "instance_mutex.h"
 #include "module_identity.h"
+#include "settings_options.h"
 #include "switch_window.h"
 #include "wide_text.h"
 #include "win32.h"
@@ -50,6 +52,15 @@ int Start(std::string_view commandLine) {
         mode == StartMode::Saver && AsksForPreview(commandLine) ? SwitchHandle(commandLine) : std::nullopt;
     const HWND previewParent = previewNamed && IsWindow(*previewNamed) ? *previewNamed : nullptr;
     if (previewNamed && !previewParent) return 0;
+
+    if (mode == StartMode::Saver) {
+        const auto overrides = SettingsOptionsOf(ArgumentsOf(commandLine));
+        if (const auto* error = std::get_if<std::string>(&overrides)) {
+            std::fprintf(stderr, "veltra: %s\n", error->c_str());
+            return 1;
+        }
+        SetRunOverrides(std::get<SettingsOverrides>(overrides));
+    }
 
     // Held until the program ends, past the destruction of the form.
     std::optional<InstanceMutex> instance;

@@ -17,7 +17,7 @@ namespace {
 std::string Usage(const std::filesystem::path& settingsFile) {
     const std::string program = kProgramName;
     const std::string where = settingsFile.empty() ? std::string(kSettingsFileName) : settingsFile.string();
-    return "Usage: " + program + " [SWITCH] [--root | --window-id ID]\n"
+    return "Usage: " + program + " [SWITCH] [--root | --window-id ID] [--speed N ...]\n"
            "       " + program + " --help | --version\n"
            "\n" +
            kApplicationTitle + ": a turning wire-frame dodecahedron on a black screen.\n"
@@ -30,6 +30,9 @@ std::string Usage(const std::filesystem::path& settingsFile) {
            "  --window-id ID   in the window ID, decimal or hexadecimal after 0x\n"
            "  --root           in the root window\n"
            "  Without --window-id, a window that XSCREENSAVER_WINDOW names comes first.\n"
+           "\n"
+           "Settings for this run only, in place of the file's (saver, anywhere):\n"
+           "  --dx N  --dy N  --dt1 N  --dt2 N  --speed N  --interval N\n"
            "\n"
            "  --help           print this text\n"
            "  --version        print the version\n"

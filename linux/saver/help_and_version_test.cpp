@@ -66,7 +66,7 @@ TEST(HelpAndVersion, OnlyAFirstArgumentOfExactlyOneOfTheTwoIsAQuestion) {
 
 TEST(HelpAndVersion, TheUsageNamesTheModesTheHostsArgumentsAndTheSettingsInATerminalsWidth) {
     const std::string usage = *Answer({"--help"});
-    for (const char* needed : {"/c", "/s", "--window-id ID", "--root", "XSCREENSAVER_WINDOW", "--version",
+    for (const char* needed : {"/c", "/s", "--window-id ID", "--root", "XSCREENSAVER_WINDOW", "--version", "--speed N", "--interval N",
                                "Settings: /home/someone/.config/VELTRA.INI", "man veltra"})
         EXPECT_NE(usage.find(needed), std::string::npos) << needed;
     std::istringstream lines(usage);

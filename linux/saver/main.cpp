@@ -6,6 +6,8 @@
 #include <exception>
 #include <memory>
 #include <optional>
+#include <string_view>
+#include <vector>
 
 #include <QGuiApplication>
 
@@ -19,6 +21,7 @@
 #include "qt_embedded_form.h"
 #include "qt_main_form.h"
 #include "saver_placement.h"
+#include "settings_options.h"
 #include "single_instance.h"
 #include "termination_signals.h"
 #include "x11_root_window.h"
@@ -38,6 +41,13 @@ int Start(int argc, char** argv) {
             return 1;
         }
         placement = std::get<SaverPlacement>(asked);
+        const std::vector<std::string_view> arguments(argv + 1, argv + argc);
+        const auto overrides = SettingsOptionsOf(arguments);
+        if (const auto* error = std::get_if<std::string>(&overrides)) {
+            std::fprintf(stderr, "veltra: %s\n", error->c_str());
+            return 1;
+        }
+        SetRunOverrides(std::get<SettingsOverrides>(overrides));
         EndOnTerminationSignals();
     }
 

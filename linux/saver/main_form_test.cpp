@@ -16,6 +16,7 @@
 #include "cursor_display.h"
 #include "fake_tick_source.h"
 #include "saver_window_probe.h"
+#include "settings_options.h"
 #include "temp_config_home.h"
 
 namespace veltra {
@@ -102,6 +103,19 @@ TEST_F(MainFormTest, StoredSettingsAreTakenAsTheirLow16BitsWithNoRangeApplied) {
     EXPECT_EQ(s.Speed, 65535);
     EXPECT_EQ(s.Interval, 0);
     EXPECT_EQ(s.ColorCount, 0);
+}
+
+// What a host's command line gives holds over the file, for this run alone.
+TEST_F(MainFormTest, TheCommandLinesSettingsTakeThePlaceOfTheFilesAndAreNotWritten) {
+    const std::string file = "[VELTRA]\ndx=9\nSpeed=30\nInterval=700\n";
+    WriteText("VELTRA.INI", file);
+    SetRunOverrides({.dx = 2, .Interval = 40});
+    const AnimationState& s = CreateSaver()->State();
+    SetRunOverrides({});
+    EXPECT_EQ(s.dx, 2);
+    EXPECT_EQ(s.Interval, 40);
+    EXPECT_EQ(s.Speed, 30) << "a setting that no option gives keeps the file's";
+    EXPECT_EQ(TextOf("VELTRA.INI"), file);
 }
 
 TEST_F(MainFormTest, TheSolidStartsAtHalfTheScreenInDevicePixels) {

@@ -1,7 +1,7 @@
 // What a big settings file costs: the six settings read, as the saver and the
 // dialog read them, against one plain read of the file; and the dialog's OK,
-// six writes, against the file read and replaced six times without a look
-// inside. Each works on a 32 MiB file in a configuration directory of its own
+// six keys in one write, against the file read and replaced once without a
+// look inside. Each works on a 32 MiB file in a configuration directory of its own
 // (VELTRA_BENCH_SETTINGS_MIB sets another size: the test run's quick pass takes
 // 1 MiB, which the sanitizer build scans in a moment).
 #include <benchmark/benchmark.h>
@@ -64,16 +64,14 @@ void ReadSettingsOfBigFile(benchmark::State& st) {
 }
 BENCHMARK(ReadSettingsOfBigFile)->Unit(benchmark::kMillisecond);
 
-void ReplaceBigSettingsFileSixTimes(benchmark::State& st) {
+void ReplaceBigSettingsFileOnce(benchmark::State& st) {
     const BigSettingsFile file(st);
     for (auto _ : st) {
-        for (int write = 0; write < 6; ++write) {
-            const auto text = ReadFileText(file.Path(), 0);
-            ReplaceFileAtomically(file.Path(), *text, SystemFileReplaceSteps());
-        }
+        const auto text = ReadFileText(file.Path(), 0);
+        ReplaceFileAtomically(file.Path(), *text, SystemFileReplaceSteps());
     }
 }
-BENCHMARK(ReplaceBigSettingsFileSixTimes)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReplaceBigSettingsFileOnce)->Unit(benchmark::kMillisecond);
 
 void WriteSettingsToBigFile(benchmark::State& st) {
     const BigSettingsFile file(st);

@@ -73,7 +73,7 @@ void SummaryReporter::Finalize() {
     const Figure* projection = Find("Projection");
     const Figure* plainRead = Find("ReadBigSettingsFileWhole");
     const Figure* settingsRead = Find("ReadSettingsOfBigFile");
-    const Figure* plainReplace = Find("ReplaceBigSettingsFileSixTimes");
+    const Figure* plainReplace = Find("ReplaceBigSettingsFileOnce");
     const Figure* settingsWrite = Find("WriteSettingsToBigFile");
 
     if (frame && painter)
@@ -110,9 +110,9 @@ void SummaryReporter::Finalize() {
             againstFloor(*settingsRead, *plainRead),
             "the floor: the file read whole, " + Duration(plainRead->nanoseconds));
     if (settingsWrite && plainReplace)
-        Row(table_, "The dialog's OK on that file: six keys written",
+        Row(table_, "The dialog's OK on that file: six keys written at once",
             againstFloor(*settingsWrite, *plainReplace),
-            "the floor: the file read whole and replaced six times, unchanged, " +
+            "the floor: the file read whole and replaced once, unchanged, " +
                 Duration(plainReplace->nanoseconds));
 }
 

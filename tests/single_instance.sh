@@ -31,19 +31,19 @@ second_start_is_refused /s
 DISPLAY= second_start_is_refused /s
 [ "$(count_windows MainForm)" -eq 0 ] || fail "a saver window appeared beside the settings"
 
-# Without a runtime directory, unset or missing, the lock falls back to the
-# temporary directory, where both kinds of start meet.
+# A start with a runtime directory and one without, or with another temporary
+# directory, meet at the one lock of the user: an abstract socket.
 kill "$VELTRA_PID"
 wait "$VELTRA_PID" || true
-export TMPDIR="$SESSION_DIR/tmp"
-mkdir -m 700 "$TMPDIR"
-unset XDG_RUNTIME_DIR
 start_veltra /s
 wait_for_window MainForm >/dev/null
-[ -f "$TMPDIR/veltra-$(id -u).lock" ] || fail "no lock file in the temporary directory"
-second_start_is_refused /s
-XDG_RUNTIME_DIR="$SESSION_DIR/missing" second_start_is_refused /c
+grep -q "@veltra-$(id -u)-$VELTRA_TEST_SESSION\$" /proc/net/unix || fail "no lock socket of the user"
+(unset XDG_RUNTIME_DIR; second_start_is_refused /s)
+mkdir -m 700 "$SESSION_DIR/tmp"
+XDG_RUNTIME_DIR="$SESSION_DIR/missing" TMPDIR="$SESSION_DIR/tmp" second_start_is_refused /c
 [ "$(count_windows MainForm)" -eq 1 ] || fail "a second saver window appeared without a runtime directory"
 [ "$(count_windows Veltra)" -eq 0 ] || fail "a settings window appeared without a runtime directory"
+locks=$(find "$SESSION_DIR/tmp" "$XDG_RUNTIME_DIR" -name 'veltra*.lock')
+[ -z "$locks" ] || fail "a lock file beside the socket: $locks"
 xdotool key space
 expect_exit 0 "after a key"

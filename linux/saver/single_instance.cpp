@@ -2,10 +2,15 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstddef>
+#include <cstring>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
@@ -39,9 +44,56 @@ bool IsPrivateDirectory(const char* path) {
 
 }  // namespace
 
-SingleInstance::SingleInstance() : SingleInstance(LockFileCandidates()) {}
+SingleInstance::SingleInstance() : SingleInstance(ThisUsersSocketName(), LockFileCandidates()) {}
 
-SingleInstance::SingleInstance(const std::vector<std::string>& lockFiles) {
+SingleInstance::SingleInstance(const std::string& socketName,
+                               const std::vector<std::string>& lockFiles) {
+    if (!socketName.empty() && TakeSocket(socketName)) return;
+    TakeLockFile(lockFiles);
+}
+
+bool SingleInstance::TakeSocket(const std::string& name) {
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    // Abstract: the name starts with a NUL and lives in no file system.
+    const std::size_t length = std::min(name.size(), sizeof address.sun_path - 1);
+    std::memcpy(address.sun_path + 1, name.data(), length);
+    const auto size = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + length);
+    // A holder that has just ended lets go between a refused bind and the
+    // connect: the next try takes the name.
+    for (int tried = 0; tried < 3; ++tried) {
+        const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (fd < 0) return false;
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 && listen(fd, 1) == 0) {
+            fd_ = fd;
+            lockFile_ = "@" + name;
+            return true;
+        }
+        const bool taken = errno == EADDRINUSE;
+        close(fd);
+        if (!taken) return false;
+        // Whose it is: the kernel says who listens, which no one can feign.
+        const int probe = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+        if (probe < 0) return false;
+        ucred peer{};
+        socklen_t peerSize = sizeof peer;
+        const bool connected = connect(probe, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+                               getsockopt(probe, SOL_SOCKET, SO_PEERCRED, &peer, &peerSize) == 0;
+        close(probe);
+        if (!connected) continue;
+        if (peer.uid != getuid()) {
+            std::cerr << "veltra: another user holds the lock's name @" << name
+                      << "; a lock file stands in for it\n";
+            return false;
+        }
+        anotherRuns_ = true;
+        lockFile_ = "@" + name;
+        return true;
+    }
+    return false;
+}
+
+void SingleInstance::TakeLockFile(const std::vector<std::string>& lockFiles) {
     for (const std::string& file : lockFiles) {
         const int fd = OpenPrivateFile(file);
         if (fd < 0) continue;
@@ -63,6 +115,13 @@ SingleInstance::SingleInstance(const std::vector<std::string>& lockFiles) {
 
 SingleInstance::~SingleInstance() {
     if (fd_ >= 0) close(fd_);
+}
+
+std::string SingleInstance::ThisUsersSocketName() {
+    std::string name = "veltra-" + std::to_string(getuid());
+    if (const char* session = std::getenv("VELTRA_TEST_SESSION"); session && *session)
+        name += std::string("-") + session;
+    return name;
 }
 
 std::vector<std::string> SingleInstance::LockFileCandidates() {

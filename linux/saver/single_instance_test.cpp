@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <csignal>
 
 #include <filesystem>
 #include <fstream>
@@ -91,9 +94,10 @@ TEST_F(SingleInstanceTest, WithNoUsableCandidateTheProgramRunsUnguarded) {
     EXPECT_EQ(second.LockFile(), "");
 }
 
-// Whatever XDG_RUNTIME_DIR says, two starts meet at one lock: in the runtime
-// directory when it is the user's private one, or else in the temporary one.
-TEST_F(SingleInstanceTest, TheLockLivesInAPrivateRuntimeDirectoryOrElseInTheTemporaryOne) {
+// Where the socket's name is another user's, the lock file stands in: in the
+// runtime directory when it is the user's private one, or else in the
+// temporary one.
+TEST_F(SingleInstanceTest, TheLockFileLivesInAPrivateRuntimeDirectoryOrElseInTheTemporaryOne) {
     const bool root = getuid() == 0;
     struct Case {
         const char* situation;
@@ -130,12 +134,69 @@ TEST_F(SingleInstanceTest, TheLockLivesInAPrivateRuntimeDirectoryOrElseInTheTemp
     for (const Case& c : cases) {
         SCOPED_TRACE(c.situation);
         ScopedEnvironment runtime("XDG_RUNTIME_DIR", c.runtimeDirectory());
-        SingleInstance first;
-        SingleInstance second;
+        SingleInstance first(SingleInstance::LockFileCandidates());
+        SingleInstance second(SingleInstance::LockFileCandidates());
         EXPECT_EQ(first.LockFile(), (root ? c.usedWhenRoot : c.usedByAPlainUser) ? File("run/veltra.lock") : Fallback());
         EXPECT_TRUE(second.AnotherInstanceRuns());
         RemoveRuntimeDirectory();
     }
+}
+
+// A socket name of this test's own, so that no saver that runs meanwhile counts.
+std::string TestSocketName() { return "veltra-test-" + std::to_string(getpid()); }
+
+// Two starts of the user meet at the socket whatever their environment says:
+// one with a runtime directory and one without, with another temporary one.
+TEST_F(SingleInstanceTest, TwoStartsMeetAtTheSocketWhateverTheirEnvironment) {
+    fs::create_directory(dir_ / "run");
+    fs::permissions(dir_ / "run", fs::perms::owner_all);
+    fs::create_directory(dir_ / "tmp");
+    {
+        ScopedEnvironment runtime("XDG_RUNTIME_DIR", File("run"));
+        SingleInstance first(TestSocketName(), SingleInstance::LockFileCandidates());
+        EXPECT_FALSE(first.AnotherInstanceRuns());
+        EXPECT_EQ(first.LockFile(), "@" + TestSocketName());
+        ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", std::nullopt);
+        ScopedEnvironment temporary("TMPDIR", File("tmp"));
+        SingleInstance second(TestSocketName(), SingleInstance::LockFileCandidates());
+        EXPECT_TRUE(second.AnotherInstanceRuns());
+    }
+    SingleInstance afterwards(TestSocketName(), {});
+    EXPECT_FALSE(afterwards.AnotherInstanceRuns()) << "the socket goes with its holder";
+    EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "no lock file beside the socket";
+}
+
+// Any local user may take an abstract name; one that another user holds is
+// no instance of this user's, and the lock file stands in for it.
+TEST_F(SingleInstanceTest, ASocketNameThatAnotherUserHoldsIsPassedOverForTheLockFile) {
+    if (getuid() != 0) GTEST_SKIP() << "only root can run a process as another user";
+    const std::string name = TestSocketName();  // the parent's, in the child too
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t squatter = fork();
+    ASSERT_GE(squatter, 0);
+    if (squatter == 0) {
+        if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
+        SingleInstance held(name, {});
+        const char done = held.LockFile().empty() ? 'n' : 'y';
+        if (write(ready[1], &done, 1) != 1) _exit(2);
+        pause();
+        _exit(0);
+    }
+    char done = 0;
+    ASSERT_EQ(read(ready[0], &done, 1), 1);
+    EXPECT_EQ(done, 'y');
+    {
+        SingleInstance first(name, {File("veltra.lock")});
+        EXPECT_FALSE(first.AnotherInstanceRuns());
+        EXPECT_EQ(first.LockFile(), File("veltra.lock"));
+        SingleInstance second(name, {File("veltra.lock")});
+        EXPECT_TRUE(second.AnotherInstanceRuns());
+    }
+    kill(squatter, SIGKILL);
+    waitpid(squatter, nullptr, 0);
+    close(ready[0]);
+    close(ready[1]);
 }
 
 }  // namespace

@@ -56,7 +56,7 @@ int ScreenDpi() {
 }  // namespace
 
 WinConfForm::WinConfForm(WinApplication& application, HWND owner)
-    : application_(application), form_(*this), dpi_(ScreenDpi()) {
+    : application_(application), owner_(owner), form_(*this), dpi_(ScreenDpi()) {
     // A captioned window of fixed size with the system menu and the
     // minimise and maximise boxes; the system chooses its place.
     const DWORD style = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX |
@@ -71,6 +71,7 @@ WinConfForm::WinConfForm(WinApplication& application, HWND owner)
     // The first control in the tab order has the focus when the window opens.
     SetFocus(btnCancel_);
     application_.SetDialogWindow(window_);
+    if (owner_) EnableWindow(owner_, FALSE);
 }
 
 WinConfForm::~WinConfForm() {
@@ -172,6 +173,7 @@ LRESULT WinConfForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         application_.RunGuarded(window_, [this] { form_.btnCancelClick(); });
         return 0;
     case WM_DESTROY:
+        if (owner_) EnableWindow(owner_, TRUE);
         PostQuitMessage(0);
         return 0;
     }

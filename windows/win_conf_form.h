@@ -17,7 +17,8 @@ namespace veltra {
 class WinConfForm : public FormWindow, private ConfFormHost {
 public:
     // `owner`, when not null, is the window that owns the dialog (Windows'
-    // screen-saver settings, through "/c:HWND").
+    // screen-saver settings, through "/c:HWND"): it stays disabled while the
+    // dialog is open, as under a modal dialog, so that it cannot close first.
     WinConfForm(WinApplication& application, HWND owner);
     ~WinConfForm() override;
 
@@ -41,6 +42,7 @@ private:
     void Close() override { CloseMainForm(); }
 
     WinApplication& application_;
+    HWND owner_;
     TConfForm form_;
     int dpi_;
     std::map<int, HFONT> fonts_;  // by their height at 96 dpi

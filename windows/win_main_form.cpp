@@ -9,7 +9,8 @@ namespace veltra {
 namespace {
 
 constexpr wchar_t kWindowClass[] = L"VeltraMainForm";
-// The timer by which a preview looks after its parent window, and how often.
+// The timer by which a preview looks after its parent window, and how often:
+// whether it is still there, and its size, which a child hears nothing of.
 constexpr UINT_PTR kParentWatch = 1;
 constexpr UINT kParentWatchMilliseconds = 250;
 
@@ -62,7 +63,12 @@ LRESULT WinMainForm::OnMessage(UINT message, WPARAM wParam, LPARAM lParam) {
         Close();
         return 0;
     case WM_TIMER:
-        if (wParam == kParentWatch && !IsWindow(previewParent_)) Close();
+        if (wParam != kParentWatch) return 0;
+        if (!IsWindow(previewParent_)) {
+            Close();
+        } else {
+            FollowParentsSize();
+        }
         return 0;
     case WM_DESTROY:
         // At the program's end, or when a preview's window goes away first.
@@ -134,6 +140,13 @@ void WinMainForm::Maximize() {
     SetWindowPos(window_, HWND_TOPMOST, GetSystemMetrics(SM_XVIRTUALSCREEN),
                  GetSystemMetrics(SM_YVIRTUALSCREEN), GetSystemMetrics(SM_CXVIRTUALSCREEN),
                  GetSystemMetrics(SM_CYVIRTUALSCREEN), SWP_NOACTIVATE);
+}
+
+void WinMainForm::FollowParentsSize() {
+    RECT area, own;
+    GetClientRect(previewParent_, &area);
+    GetClientRect(window_, &own);
+    if (area.right != own.right || area.bottom != own.bottom) Maximize();
 }
 
 void WinMainForm::ShowCursor(bool show) {

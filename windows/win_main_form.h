@@ -31,6 +31,8 @@ private:
     // The pointer of a mouse message, in screen coordinates.
     PointerPosition PointerOnScreen(LPARAM lParam) const;
     void Paint();
+    // A preview takes its parent's new size, as the settings page resizes.
+    void FollowParentsSize();
     bool Preview() const { return previewParent_ != nullptr; }
 
     void Maximize() override;

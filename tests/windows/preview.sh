@@ -30,6 +30,13 @@ xdotool mousemove_relative -- -40 -30
 sleep 0.5
 pgrep -f "$preview" >/dev/null || fail "input over the preview ended it"
 
+# The host's window grows, as a settings page does: the preview follows.
+touch "$SESSION_DIR/close-host.resize"
+follows() { tail -n 1 "$SESSION_DIR/veltra.log" | grep -q 'host \([0-9]*x[0-9]*\), preview \1'; }
+grown() { grep -q 'host 4[0-9][0-9]x3[0-9][0-9], preview 4' "$SESSION_DIR/veltra.log"; }
+wait_until "the preview kept its first size: $(tail -n 1 "$SESSION_DIR/veltra.log")" grown
+wait_until "the preview is not its host's size: $(tail -n 1 "$SESSION_DIR/veltra.log")" follows
+
 # The saver starts while the preview runs: the one-instance rule leaves the
 # preview out. (Its input rules are saver_input.sh's; here it is simply ended.)
 start_scr /s

@@ -5,8 +5,10 @@
 // would have to reach it through Wine's keyboard focus), and before it starts
 // veltra.scr when the file is there already, as a settings page closed as soon
 // as it opened leaves a handle that is no window any more. Once veltra.scr's
-// dialog appears, prints whether the host's window owns it. Exits with
-// veltra.scr's exit code.
+// dialog appears, prints whether the host's window owns it and is disabled,
+// and once the dialog closed whether the host is enabled again. When the file
+// CLOSE_WHEN.resize appears, its window grows; it prints its size and a
+// preview's in it every tenth of a second. Exits with veltra.scr's exit code.
 //
 //   switch_host VELTRA_SCR SWITCH_FORMAT CLOSE_WHEN
 #include <windows.h>
@@ -18,7 +20,10 @@ namespace {
 
 HWND host;
 const char* closeWhen;
+std::string resizeWhen;  // CLOSE_WHEN and ".resize": the host's window grows
 bool ownerTold = false;
+bool closedTold = false;
+bool resized = false;
 
 LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
@@ -30,9 +35,25 @@ LRESULT CALLBACK HostProcedure(HWND window, UINT message, WPARAM wParam, LPARAM 
         }
         const HWND dialog = FindWindowW(L"VeltraConfForm", nullptr);
         if (dialog && !ownerTold) {
-            std::printf(GetWindow(dialog, GW_OWNER) == host ? "owned\n" : "not owned\n");
+            std::printf(GetWindow(dialog, GW_OWNER) == host ? "owned" : "not owned");
+            std::printf(IsWindowEnabled(host) ? ", the host enabled\n" : ", the host disabled\n");
             std::fflush(stdout);
             ownerTold = true;
+        } else if (!dialog && ownerTold && !closedTold) {
+            std::printf(IsWindowEnabled(host) ? "closed, the host enabled\n" : "closed, the host disabled\n");
+            std::fflush(stdout);
+            closedTold = true;
+        }
+        if (!resized && GetFileAttributesA(resizeWhen.c_str()) != INVALID_FILE_ATTRIBUTES) {
+            SetWindowPos(window, nullptr, 0, 0, 480, 380, SWP_NOMOVE | SWP_NOZORDER);
+            resized = true;
+        }
+        if (const HWND preview = FindWindowExW(window, nullptr, L"VeltraMainForm", nullptr)) {
+            RECT area, shown;
+            GetClientRect(window, &area);
+            GetClientRect(preview, &shown);
+            std::printf("host %ldx%ld, preview %ldx%ld\n", area.right, area.bottom, shown.right, shown.bottom);
+            std::fflush(stdout);
         }
         return 0;
     }
@@ -48,6 +69,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     closeWhen = argv[3];
+    resizeWhen = std::string(closeWhen) + ".resize";
     WNDCLASSW windowClass{};
     windowClass.lpfnWndProc = HostProcedure;
     windowClass.hInstance = GetModuleHandleW(nullptr);

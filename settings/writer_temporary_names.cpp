@@ -10,10 +10,24 @@ namespace {
 constexpr std::size_t kRandomLength = 6;
 constexpr std::u8string_view kBackupEnding = u8".old";
 
+// The longest name a file system takes (NAME_MAX on Linux, and Windows' 255).
+constexpr std::size_t kLongestName = 255;
+constexpr std::u8string_view kWriting = u8".writing-";
+
+// The target's name, cut short where a temporary name made of it would be too
+// long for its directory; at the start of a character, so that it stays UTF-8.
+std::u8string NamePart(const std::filesystem::path& target) {
+    std::u8string name = target.filename().u8string();
+    std::size_t room = kLongestName - 1 - kWriting.size() - kRandomLength - kBackupEnding.size();
+    if (name.size() <= room) return name;
+    while (room > 0 && (static_cast<unsigned char>(name[room]) & 0xC0) == 0x80) --room;
+    return name.substr(0, room);
+}
+
 std::u8string Prefix(const std::filesystem::path& target) {
     // Appended rather than "." + name: GCC 12 takes the insert at the front
     // that such a sum makes for an overlapping copy (-Wrestrict).
-    return std::u8string(u8".").append(target.filename().u8string()).append(u8".writing-");
+    return std::u8string(u8".").append(NamePart(target)).append(kWriting);
 }
 
 }  // namespace

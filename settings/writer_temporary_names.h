@@ -7,7 +7,8 @@
 namespace veltra {
 
 // The names of the temporary files that a write of a file puts beside it,
-// ".NAME.writing-" and six random letters and digits, and of the backup of the
+// ".NAME.writing-" and six random letters and digits (NAME cut short where the
+// whole would pass the 255 bytes a name may have), and of the backup of the
 // old file that a system's last step may keep beside one a moment, the same
 // name and ".old". A killed writer may leave either behind; the next write of
 // the same file removes them.

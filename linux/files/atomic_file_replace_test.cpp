@@ -5,7 +5,10 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 
+#include <climits>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -59,6 +62,39 @@ TEST_F(AtomicFileReplaceTest, KeepsThePermissionBitsOfTheFileItReplaces) {
         EXPECT_EQ(TextOf("VELTRA.INI"), "new") << way.name;
         EXPECT_EQ(PermissionsOf(PathOf("VELTRA.INI")), 0640u) << way.name;
         EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"}) << way.name;
+    }
+}
+
+// A temporary name is longer than the file's: where the file's path or name
+// just fits the system's limits (PATH_MAX, NAME_MAX), the write still goes
+// through, naming the temporary file by its directory.
+TEST_F(AtomicFileReplaceTest, AFileWhosePathOrNameJustFitsIsReplaced) {
+    std::string deep = home_.string();
+    while (deep.size() + 1 + 200 + 1 + std::string("VELTRA.INI").size() < PATH_MAX - 1)
+        deep += "/" + std::string(200, 'd');
+    deep += "/" + std::string(PATH_MAX - 1 - deep.size() - 2 - 10, 'e');
+    fs::create_directories(deep);
+    struct Case {
+        const char* name;
+        fs::path file;
+    };
+    const Case cases[] = {
+        {"a path of PATH_MAX - 1 bytes", fs::path(deep) / "VELTRA.INI"},
+        {"a name of NAME_MAX bytes", home_ / std::string(NAME_MAX, 'n')},
+        {"a name of NAME_MAX bytes in UTF-8", home_ / (std::string(NAME_MAX - 1 - 2 * 3, 'n') + "\u8272\u671f")},
+    };
+    for (const Way& way : BothWays()) {
+        for (const Case& c : cases) {
+            ASSERT_LE(c.file.string().size(), static_cast<std::size_t>(PATH_MAX - 1)) << c.name;
+            ASSERT_TRUE(ReplaceFileAtomically(c.file, "old", *way.steps)) << way.name << ", " << c.name;
+            ASSERT_TRUE(ReplaceFileAtomically(c.file, "new", *way.steps)) << way.name << ", " << c.name;
+            std::ifstream in(c.file);
+            EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "new") << way.name << ", " << c.name;
+            EXPECT_EQ(std::distance(fs::directory_iterator(c.file.parent_path()), fs::directory_iterator()),
+                      c.file.parent_path() == home_ ? 2 : 1)
+                << way.name << ", " << c.name << ": a temporary file left";
+            fs::remove(c.file);
+        }
     }
 }
 

@@ -39,6 +39,13 @@ int CreateUnnamed(const std::filesystem::path& directory) {
     return fd;
 }
 
+// The directory of `file`, to name files in it by their own names alone: a
+// temporary name longer than the target's then still fits where the target's
+// whole path just fits.
+int OpenDirectoryOf(const std::filesystem::path& file) {
+    return open(file.parent_path().c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+}
+
 bool SameFile(const struct stat& a, const struct stat& b) {
     return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
 }
@@ -109,7 +116,10 @@ public:
         }
         // Renamed while still held open, so that no other write takes the
         // named file for a dead writer's.
-        if (rename(temporary.name.c_str(), target.c_str()) != 0) return StepResult::Failed;
+        const OpenFile directory(OpenDirectoryOf(target));
+        if (directory.fd < 0 || renameat(directory.fd, temporary.name.filename().c_str(), directory.fd,
+                                         target.filename().c_str()) != 0)
+            return StepResult::Failed;
         FlushDirectory(target.parent_path());
         return StepResult::Done;
     }
@@ -120,7 +130,10 @@ public:
     }
 
     void Discard(TemporaryFile& temporary) override {
-        if (!temporary.name.empty()) unlink(temporary.name.c_str());
+        if (!temporary.name.empty()) {
+            const OpenFile directory(OpenDirectoryOf(temporary.name));
+            if (directory.fd >= 0) unlinkat(directory.fd, temporary.name.filename().c_str(), 0);
+        }
         Close(temporary.file);
     }
 
@@ -128,13 +141,17 @@ public:
     // writer that renames its file away meanwhile keeps it. Where the file
     // system has no locks to take, nothing is removed.
     void RemoveIfDead(const std::filesystem::path& file) override {
-        const OpenFile opened(open(file.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        const OpenFile directory(OpenDirectoryOf(file));
+        if (directory.fd < 0) return;
+        const std::string name = file.filename().string();
+        const OpenFile opened(openat(directory.fd, name.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         if (opened.fd < 0) return;
         struct stat status, named;
         if (fstat(opened.fd, &status) == 0 && S_ISREG(status.st_mode) &&
             status.st_uid == geteuid() && flock(opened.fd, LOCK_EX | LOCK_NB) == 0 &&
-            lstat(file.c_str(), &named) == 0 && SameFile(status, named)) {
-            unlink(file.c_str());
+            fstatat(directory.fd, name.c_str(), &named, AT_SYMLINK_NOFOLLOW) == 0 &&
+            SameFile(status, named)) {
+            unlinkat(directory.fd, name.c_str(), 0);
         }
     }
 
@@ -149,9 +166,12 @@ private:
             }
             if (errno != EOPNOTSUPP) return CreateFailure(errno);
         }
+        const OpenFile directory(OpenDirectoryOf(target));
+        if (directory.fd < 0) return StepResult::Failed;
         return OnAFreeTemporaryName(target, [&](const std::filesystem::path& name) {
             // Exclusive, so that it never opens anything already there, a link included.
-            const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+            const int fd = openat(directory.fd, name.filename().c_str(),
+                                  O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
             if (fd < 0) return errno == EEXIST ? StepResult::Taken : CreateFailure(errno);
             created = {{fd}, name};
             return StepResult::Done;
@@ -161,9 +181,11 @@ private:
     // Gives the complete unnamed file a temporary name, the last step before the rename.
     static StepResult NameUnnamed(TemporaryFile& temporary, const std::filesystem::path& target) {
         const std::string procPath = ProcPathOf(temporary.file.number);
+        const OpenFile directory(OpenDirectoryOf(target));
+        if (directory.fd < 0) return StepResult::Failed;
         return OnAFreeTemporaryName(target, [&](const std::filesystem::path& name) {
-            const int linked =
-                linkat(AT_FDCWD, procPath.c_str(), AT_FDCWD, name.c_str(), AT_SYMLINK_FOLLOW);
+            const int linked = linkat(AT_FDCWD, procPath.c_str(), directory.fd,
+                                      name.filename().c_str(), AT_SYMLINK_FOLLOW);
             if (linked != 0) return errno == EEXIST ? StepResult::Taken : StepResult::Failed;
             temporary.name = name;
             return StepResult::Done;

@@ -63,15 +63,19 @@ WinConfForm::WinConfForm(WinApplication& application, HWND owner)
                         WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
     RECT frame{0, 0, Scaled(kConfFormClientWidth), Scaled(kConfFormClientHeight)};
     AdjustWindowRectEx(&frame, style, FALSE, 0);
+    // Modal to its owner from the moment it exists, as a dialog box is.
+    if (owner_) EnableWindow(owner_, FALSE);
     Create(kWindowClass, reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1), 0,
            WideText(kConfFormCaption).c_str(), style, CW_USEDEFAULT, CW_USEDEFAULT,
            frame.right - frame.left, frame.bottom - frame.top, owner);
-    if (!window_) return;
+    if (!window_) {
+        if (owner_) EnableWindow(owner_, TRUE);
+        return;
+    }
     for (const ConfControl& control : ConfFormControls(kLines)) CreateControl(control);
     // The first control in the tab order has the focus when the window opens.
     SetFocus(btnCancel_);
     application_.SetDialogWindow(window_);
-    if (owner_) EnableWindow(owner_, FALSE);
 }
 
 WinConfForm::~WinConfForm() {

@@ -45,3 +45,5 @@ EOF_PY
 [ "$metainfo_version" = "$version" ] || fail "the AppStream metadata's newest release is $metainfo_version, the package $version"
 [ "$metainfo_day" = "$changelog_day" ] ||
     fail "the AppStream metadata dates $version $metainfo_day, the changelog $changelog_day"
+man_day=$(zcat "$out/root/usr/share/man/man1/veltra.1.gz" | sed -n 's/^\.TH "[^"]*" 1 "\([^"]*\)".*/\1/p')
+[ "$man_day" = "$changelog_day" ] || fail "the manual page is dated '$man_day', the changelog's release $changelog_day"

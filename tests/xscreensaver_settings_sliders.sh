@@ -3,17 +3,35 @@
 # XScreenSaver's config folder for the test and removed after). A slider moved
 # there restarts the preview with the option it stands for, the full-screen
 # saver runs with it too, and VELTRA.INI is not touched.
+#
+# XScreenSaver reads descriptions from its compiled-in folder only. As root the
+# test puts the file there and removes it after; as a plain user, who may not,
+# it runs in a mount namespace of its own, in which a copy of the folder with
+# the file in it stands in for the folder, and then as that user again in a
+# user namespace inside it, since XScreenSaver refuses to run as root.
+config_folder=/usr/share/xscreensaver/config
+description="$(dirname "$VELTRA")/resources/veltra.xml"
+if [ "$(id -u)" -ne 0 ] && [ "${1:-}" != --in-namespace ]; then
+    folder=$(mktemp -d "${TMPDIR:-/tmp}/veltra-xscreensaver-config.XXXXXX")
+    trap 'rm -rf "$folder"' EXIT
+    cp "$config_folder"/*.xml "$description" "$folder"/
+    unshare --map-root-user --mount --propagation private -- sh -c '
+        mount --bind "$1" "$2" &&
+            exec unshare --user --map-user="$3" --map-group="$4" -- bash "$5" --in-namespace' \
+        sh "$folder" "$config_folder" "$(id -u)" "$(id -g)" "$0"
+    exit
+fi
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/host_session.sh"
 source "$(dirname "$0")/xscreensaver_user.sh"
 
-config_folder=/usr/share/xscreensaver/config
 installed="$config_folder/veltra.xml"
-[ -w "$config_folder" ] || fail "cannot put veltra.xml into $config_folder: run as root"
-[ ! -e "$installed" ] || fail "$installed is there already: an installed Veltra's, left alone"
-cp "$(dirname "$VELTRA")/resources/veltra.xml" "$installed"
-remove_description() { rm -f "$installed"; }
-trap 'remove_description; end_session' EXIT
+if [ "${1:-}" != --in-namespace ]; then
+    [ ! -e "$installed" ] || fail "$installed is there already: an installed Veltra's, left alone"
+    cp "$description" "$installed"
+    remove_description() { rm -f "$installed"; }
+    trap 'remove_description; end_session' EXIT
+fi
 
 start_xvfb 1024x768
 # The user's own settings, which no slider may change.

@@ -15,6 +15,7 @@
 #include "config_form.h"
 #include "first_argument.h"
 #include "help_and_version.h"
+#include "idle_watcher.h"
 #include "foreign_window.h"
 #include "module_identity.h"
 #include "platform_start.h"
@@ -32,6 +33,7 @@ namespace {
 
 int Start(int argc, char** argv) {
     if (const auto answered = AnswerHelpOrVersion(argc, argv)) return *answered;
+    if (const auto watched = RunIdleWatcherIfAsked(argc, argv)) return *watched;
     const StartMode mode = ModeOf(SwitchText(FirstArgument(CommandLineText(argc, argv))));
     SaverPlacement placement;
     if (mode == StartMode::Saver) {

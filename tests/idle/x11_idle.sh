@@ -7,19 +7,12 @@
 source "$(dirname "$0")/../xvfb_session.sh"
 source "$(dirname "$0")/../veltra_process.sh"
 source "$(dirname "$0")/idle_session.sh"
+source "$(dirname "$0")/x11_watcher.sh"
 
 start_xvfb 800x600
 start_session_bus
 start_veltra --idle 3
 wait_until "the watcher did not serve org.freedesktop.ScreenSaver" bus_name_owned org.freedesktop.ScreenSaver
-
-saver_window() {
-    xdotool search --onlyvisible --name '^MainForm$' 2>/dev/null | head -n 1 | grep -q .
-}
-
-no_saver_window() {
-    ! saver_window
-}
 
 solid_drawn() {
     screenshot "$SESSION_DIR/shot.png"
@@ -55,10 +48,6 @@ idle_without_saver() {
     xdotool key shift
     wait_until "the X server's idle time did not pass 7 s" idle_for_ms 7000
     no_saver_window || fail "a saver started $1"
-}
-
-idle_for_ms() {
-    [ "$("$X_IDLE_TIME")" -ge "$1" ]
 }
 
 for period in first second; do

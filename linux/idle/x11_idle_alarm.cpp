@@ -11,14 +11,25 @@ namespace {
 std::optional<xcb_sync_counter_t> IdleCounter(xcb_connection_t* connection) {
     auto* reply = xcb_sync_list_system_counters_reply(connection, xcb_sync_list_system_counters(connection), nullptr);
     if (reply == nullptr) return std::nullopt;
+    // Read from the reply's bytes: libxcb's own walk over the list puts each
+    // name two bytes late (its entry struct is padded to 16 bytes, the wire's
+    // is 14). Each entry: counter (4), resolution (8), name length (2), the
+    // name, padding to four bytes.
+    const auto* bytes = reinterpret_cast<const uint8_t*>(reply + 1);
+    const std::size_t size = std::size_t{reply->length} * 4;
     std::optional<xcb_sync_counter_t> found;
-    for (auto it = xcb_sync_list_system_counters_counters_iterator(reply); it.rem > 0;
-         xcb_sync_systemcounter_next(&it)) {
-        const std::string_view name(xcb_sync_systemcounter_name(it.data), xcb_sync_systemcounter_name_length(it.data));
-        if (name == "IDLETIME") {
-            found = it.data->counter;
+    std::size_t at = 0;
+    for (uint32_t i = 0; i < reply->counters_len && at + 14 <= size; ++i) {
+        uint32_t counter;
+        uint16_t length;
+        std::memcpy(&counter, bytes + at, sizeof counter);
+        std::memcpy(&length, bytes + at + 12, sizeof length);
+        if (at + 14 + length > size) break;
+        if (std::string_view(reinterpret_cast<const char*>(bytes + at + 14), length) == "IDLETIME") {
+            found = counter;
             break;
         }
+        at += (14 + length + 3) & ~std::size_t{3};
     }
     std::free(reply);
     return found;

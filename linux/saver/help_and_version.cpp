@@ -18,6 +18,7 @@ std::string Usage(const std::filesystem::path& settingsFile) {
     const std::string program = kProgramName;
     const std::string where = settingsFile.empty() ? std::string(kSettingsFileName) : settingsFile.string();
     return "Usage: " + program + " [SWITCH] [--root | --window-id ID] [--speed N ...]\n"
+           "       " + program + " --idle [SECONDS]\n"
            "       " + program + " --help | --version\n"
            "\n" +
            kApplicationTitle + ": a turning wire-frame dodecahedron on a black screen.\n"
@@ -34,6 +35,8 @@ std::string Usage(const std::filesystem::path& settingsFile) {
            "Settings for this run only, in place of the file's (saver, anywhere):\n"
            "  --dx N  --dy N  --dt1 N  --dt2 N  --speed N  --interval N\n"
            "\n"
+           "  --idle [SECONDS] stay, and start the saver when the session has had no\n"
+           "                   input for SECONDS (600 unless given)\n"
            "  --help           print this text\n"
            "  --version        print the version\n"
            "\n"

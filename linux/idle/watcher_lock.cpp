@@ -66,7 +66,12 @@ WatcherLock::~WatcherLock() {
 
 std::string WatcherLock::CurrentDisplay() {
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
-    if (wayland != nullptr && *wayland != '\0') return std::string("wayland:") + wayland;
+    if (wayland != nullptr && *wayland != '\0') {
+        // A bare name is a socket in the runtime directory, as the client library finds it.
+        const char* runtime = std::getenv("XDG_RUNTIME_DIR");
+        if (wayland[0] == '/' || runtime == nullptr) return std::string("wayland:") + wayland;
+        return std::string("wayland:") + runtime + "/" + wayland;
+    }
     const char* x11 = std::getenv("DISPLAY");
     std::string display = x11 != nullptr ? x11 : "";
     // ":0.1" is the display ":0" too.

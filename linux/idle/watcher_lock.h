@@ -20,8 +20,9 @@ public:
     // watcher from running by squatting on it; this one then runs unguarded.
     bool AnotherWatcherRuns() const { return anotherRuns_; }
 
-    // The display that the watcher's lock is for: WAYLAND_DISPLAY where that
-    // is set, else DISPLAY without its screen number.
+    // The display that the watcher's lock is for: the socket that
+    // WAYLAND_DISPLAY names where that is set, else DISPLAY without its
+    // screen number.
     static std::string CurrentDisplay();
 
 private:

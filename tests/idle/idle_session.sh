@@ -7,7 +7,8 @@
 #   start_inhibitor [PATH]       # a player holding an org.freedesktop.ScreenSaver inhibitor
 #   inhibitor_says uninhibit     # a command to it (handled when this returns)
 #   end_inhibitor                # it leaves the bus, its inhibitor still held
-#   saver_processes              # the pids of the watcher's savers, one a line
+#   saver_processes              # the pids of the savers of the watcher $VELTRA_PID, one a line
+#   saver_runs / no_saver        # whether it has one
 
 start_session_bus() {
     dbus-daemon --session --nofork --print-address=3 3>"$SESSION_DIR/bus" 2>"$SESSION_DIR/bus.log" &
@@ -51,4 +52,12 @@ end_inhibitor() {
 
 saver_processes() {
     pgrep -P "$VELTRA_PID" || true
+}
+
+saver_runs() {
+    [ -n "$(saver_processes)" ]
+}
+
+no_saver() {
+    ! saver_runs
 }

@@ -10,42 +10,21 @@ source "$(dirname "$0")/../veltra_process.sh"
 source "$(dirname "$0")/idle_session.sh"
 unset DISPLAY WAYLAND_DISPLAY QT_QPA_PLATFORM
 
-USER_HOME="$SESSION_DIR/home"
-mkdir -p -m 700 "$USER_HOME/runtime"
-# The build tree may lie where the plain user cannot reach, as under /root.
-VELTRA_COPY="$USER_HOME/veltra"
-cp "$VELTRA" "$VELTRA_COPY"
-cp "$(dirname "$0")/remote_desktop_keys.py" "$USER_HOME/"
-AS_USER=()
-if [ "$(id -u)" -eq 0 ]; then
-    chmod 711 "$SESSION_DIR"
-    chown -R nobody:nogroup "$USER_HOME"
-    AS_USER=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-fi
-export DBUS_SESSION_BUS_ADDRESS="unix:path=$USER_HOME/runtime/bus"
-AS_USER+=(env -i HOME="$USER_HOME" PATH=/usr/bin:/bin XDG_RUNTIME_DIR="$USER_HOME/runtime"
-          DBUS_SESSION_BUS_ADDRESS="$DBUS_SESSION_BUS_ADDRESS" NO_AT_BRIDGE=1
-          VELTRA_TEST_SESSION="$VELTRA_TEST_SESSION")
-
-as_user_bus_name_owned() {
-    "${AS_USER[@]}" gdbus call --session -d org.freedesktop.DBus -o /org/freedesktop/DBus \
-        -m org.freedesktop.DBus.NameHasOwner "$1" 2>/dev/null | grep -q true
-}
-
-"${AS_USER[@]}" dbus-daemon --session --nofork --address="$DBUS_SESSION_BUS_ADDRESS" 2>"$SESSION_DIR/bus.log" &
-wait_until "the user's session bus did not start" test -S "$USER_HOME/runtime/bus"
+source "$(dirname "$0")/plain_user_session.sh"
+KEYS_PROGRAM=$(user_copy "$(dirname "$0")/remote_desktop_keys.py")
+start_user_bus
 # Its focus log says when a saver's window has the keyboard: a key sent
 # before that would go nowhere.
 "${AS_USER[@]}" MUTTER_VERBOSE=1 MUTTER_DEBUG=focus mutter --headless --wayland --no-x11 --virtual-monitor 1280x720 >"$SESSION_DIR/mutter.log" 2>&1 &
 SERVER_PID=$!
 wait_until "mutter offers no idle monitor: $(tail -n 5 "$SESSION_DIR/mutter.log")" \
-    as_user_bus_name_owned org.gnome.Mutter.IdleMonitor
+    user_bus_name_owned org.gnome.Mutter.IdleMonitor
 wait_until "mutter has no Wayland socket" test -S "$USER_HOME/runtime/wayland-0"
 
 KEYS_FIFO="$SESSION_DIR/keys"
 mkfifo "$KEYS_FIFO"
 chmod 666 "$KEYS_FIFO"
-"${AS_USER[@]}" /usr/bin/python3 "$USER_HOME/remote_desktop_keys.py" <>"$KEYS_FIFO" >"$SESSION_DIR/keys.log" 2>&1 &
+"${AS_USER[@]}" /usr/bin/python3 "$KEYS_PROGRAM" <>"$KEYS_FIFO" >"$SESSION_DIR/keys.log" 2>&1 &
 KEY_LINES=1
 keys_handled() {
     [ "$(grep -c . "$SESSION_DIR/keys.log")" -ge "$KEY_LINES" ]
@@ -61,20 +40,12 @@ press_key() {
 "${AS_USER[@]}" WAYLAND_DISPLAY=wayland-0 "$VELTRA_COPY" --idle 3 >"$SESSION_DIR/veltra.log" 2>&1 &
 VELTRA_PID=$!
 
-saver_runs() {
-    [ -n "$(saver_processes)" ]
-}
-
 windows_focused() {
     grep -c 'Focus --> W' "$SESSION_DIR/mutter.log" || true
 }
 
 more_windows_focused_than() {
     [ "$(windows_focused)" -gt "$1" ]
-}
-
-no_saver() {
-    ! saver_runs
 }
 
 for period in first second; do

@@ -3,9 +3,11 @@
 # number of seconds gets one line and exit 1; a second watcher on the same
 # display says so and ends with 0; while the settings dialog holds the saver's
 # lock, an idle period starts no saver, and the dialog still opens beside the
-# watcher; with no session bus on X11 the watcher says so once and works.
+# watcher; with no session bus on X11 the watcher says so once and works;
+# SIGTERM ends the watcher and the saver it started.
 source "$(dirname "$0")/../xvfb_session.sh"
 source "$(dirname "$0")/../veltra_process.sh"
+source "$(dirname "$0")/idle_session.sh"
 source "$(dirname "$0")/x11_watcher.sh"
 
 start_xvfb 640x480
@@ -43,3 +45,10 @@ wait_until "no saver once the dialog had closed" saver_window
 xdotool key x
 wait_until "the saver did not end on a key" no_saver_window
 expect_running "after the saver ended"
+
+xdotool key shift
+wait_until "no saver in the next idle period" saver_window
+saver=$(saver_processes)
+kill "$VELTRA_PID"
+wait "$VELTRA_PID" || true
+wait_until "the saver outlived its watcher's SIGTERM" sh -c "! kill -0 $saver 2>/dev/null"

@@ -53,5 +53,5 @@ measure "with no input, waiting for the idle time" 60
 mib() {
     awk -v k="$(kib "$VELTRA_PID" "$1")" 'BEGIN { print k / 1024 }'
 }
-printf '| The watcher'"'"'s resident memory while waiting | %.1f MiB (%.1f MiB of it its own, the rest pages of shared libraries), %.1f MiB at its peak | the saver'"'"'s own, for comparison, in the start-up rows above |\n' \
+printf '| The watcher'"'"'s resident memory while waiting | %.1f MiB (%.1f MiB of it its own, the rest pages of shared libraries), %.1f MiB at its peak | the saver'"'"'s own peak, for comparison, in its row below |\n' \
     "$(mib VmRSS)" "$(mib RssAnon)" "$(mib VmHWM)"

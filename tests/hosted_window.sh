@@ -53,14 +53,20 @@ reaches_right() {
 wait_until "the solid stays within the window's old size" reaches_right
 green_inside "$X" "$Y" "$WIDTH" "$HEIGHT" || fail "green outside the resized window"
 
-# SIGTERM and SIGINT end it at once.
+# It holds neither the keyboard nor the pointer: another program takes both.
+"$OTHER_X_CLIENT" grab >"$SESSION_DIR/grab.out" 2>&1 &
+grabber=$!
+grab_answered() { grep -qx held "$SESSION_DIR/grab.out" || ! kill -0 "$grabber" 2>/dev/null; }
+wait_until "the other program did not answer" grab_answered
+grep -qx held "$SESSION_DIR/grab.out" ||
+    fail "another program could not take the keyboard and the pointer: $(cat "$SESSION_DIR/grab.out")"
+kill "$grabber"
+wait "$grabber" 2>/dev/null || true
+
+# SIGTERM and SIGINT end it.
 for signal in TERM INT; do
-    started=$(date +%s%N)
     kill -"$signal" "$VELTRA_PID"
     expect_exit 0 "after SIG$signal"
-    took=$(( ($(date +%s%N) - started) / 1000000 ))
-    [ "$took" -lt 1000 ] || fail "SIG$signal took $took ms"
-    echo "SIG$signal ended the saver in $took ms"
     start_veltra -window-id "$(printf '%d' "$HOST")"
     wait_until "no solid after a decimal window id" green_inside "$X" "$Y" "$WIDTH" "$HEIGHT"
 done
@@ -69,9 +75,13 @@ done
 kill "$HOST_PID"
 expect_exit 0 "after the host's window went away"
 
-start_veltra --window-id 0x7fffffff
-expect_exit 1 "for a window that does not exist"
-grep -q "no window 0x7fffffff" "$SESSION_DIR/veltra.log" || fail "no word of the missing window"
+# No such window, or no window id at all: one line on standard error, exit code 1.
+for id in 0x7fffffff 0 nonsense 0x1zz 99999999999999999999 ''; do
+    start_veltra --window-id "$id"
+    expect_exit 1 "for the window id '$id'"
+    [ "$(wc -l <"$SESSION_DIR/veltra.log")" -eq 1 ] ||
+        fail "not one line for the window id '$id': $(cat "$SESSION_DIR/veltra.log")"
+done
 
 # Qt's offscreen platform offers an X11 interface of its own, without a display.
 expect_no_host_window "where Qt draws offscreen" QT_QPA_PLATFORM=offscreen

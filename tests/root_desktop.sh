@@ -2,8 +2,8 @@
 # With --root and no host, under a window manager (openbox), the saver is the
 # desktop: a window over the whole root window, at the bottom of the stack,
 # with the other windows in view over it. It is of the desktop type, in no
-# taskbar or pager; it never takes the focus, Alt-Tab included, and ends with
-# exit code 0 on SIGTERM.
+# taskbar or pager; it never takes the focus, Alt-Tab included, no key, click
+# or movement ends it, and it ends with exit code 0 on SIGTERM.
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/veltra_process.sh"
 source "$(dirname "$0")/openbox_session.sh"
@@ -30,14 +30,15 @@ bottom_window() {
 }
 [ "$(($(bottom_window)))" = "$window" ] || fail "the desktop is not at the bottom: $(xprop -root _NET_CLIENT_LIST_STACKING)"
 
-sleep 0.5
-shot="$SESSION_DIR/desktop.png"
-screenshot "$shot"
 eval "$(xdotool getwindowgeometry --shell "$other")"
-# xmessage's white, with a line of black text.
-whiteness=$(convert "$shot" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format '%[fx:mean]' info:)
-awk -v w="$whiteness" 'BEGIN { exit !(w > 0.8) }' || fail "the other window is not in view over the desktop"
-[ "$(solid_pixels "$shot")" -gt 100 ] || fail "no solid on the desktop"
+# desktop_under_other SHOT: the solid on the desktop, and xmessage's white, with a line of black text, over it.
+desktop_under_other() {
+    local whiteness
+    whiteness=$(convert "$1" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage -format '%[fx:mean]' info:)
+    awk -v w="$whiteness" 'BEGIN { exit !(w > 0.8) }' || { SHOT_FAULT="the other window is not in view"; return 1; }
+    [ "$(solid_pixels "$1")" -gt 100 ] || { SHOT_FAULT="no solid on the desktop"; return 1; }
+}
+wait_for_shot "not the desktop beneath the other window" "$SESSION_DIR/desktop.png" desktop_under_other
 
 focused() { xdotool getwindowfocus getwindowname; }
 [ "$(focused)" = xmessage ] || fail "the window manager gave the focus to $(focused)"
@@ -46,6 +47,12 @@ for cycle in 1 2 3; do
     sleep 0.3
     [ "$(focused)" != MainForm ] || fail "Alt-Tab gave the desktop the focus"
 done
+
+# Input over the desktop is no one's: past the first second, a movement, a
+# left click and a key over it leave it running.
+xdotool mousemove 700 500 sleep 1.2 mousemove 750 550 click 1 key x
+sleep 0.3
+expect_running "after input over the desktop"
 
 kill "$VELTRA_PID"
 expect_exit 0 "after SIGTERM"

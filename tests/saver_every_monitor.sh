@@ -4,7 +4,7 @@
 # second monitor ends it with exit code 0. What it covers is the whole X screen,
 # every monitor and the root window: also where RandR knows of the first head
 # alone, and when RandR drops a monitor from an X screen that keeps its size.
-# The same on monitors that Qt scales by 2.
+# The same on monitors that Qt scales by 2, with lines one device pixel wide.
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/veltra_process.sh"
 source "$(dirname "$0")/xephyr_session.sh"
@@ -19,8 +19,8 @@ xdotool mousemove 1536 384
 start_veltra /s
 window=$(wait_for_window MainForm)
 window_lies_at "$window" 0,0,2048,768 || fail "the window lies at $WINDOW_GEOMETRY, not over both heads"
-sleep 0.5
 expect_solid_at both-heads 2048x768+0+0 1024 384
+unscaled_pixels=$SOLID_PIXELS
 
 # When RandR's monitors and the X screen agree, nothing moves.
 announce_two_monitors
@@ -41,7 +41,11 @@ expect_exit 0 "after a movement on the second monitor"
 QT_SCALE_FACTOR=2 start_veltra /s
 window=$(wait_for_window MainForm)
 window_lies_at "$window" 0,0,2048,768 || fail "scaled by 2, the window covers $WINDOW_GEOMETRY"
-sleep 0.5
 expect_solid_at scaled-by-2 2048x768+0+0 1024 384
+# Lines two pixels wide, or a solid drawn in logical pixels, would come near twice as many.
+[ $((SOLID_PIXELS * 10)) -le $((unscaled_pixels * 13)) ] ||
+    fail "scaled by 2, the solid has $SOLID_PIXELS pixels where it had $unscaled_pixels"
+IFS='x+' read -r w h _ <<<"$SOLID_BOX"
+[ "$w" -le 200 ] && [ "$h" -le 200 ] || fail "scaled by 2, the solid spreads over $SOLID_BOX"
 xdotool key x
 expect_exit 0 "after a key, scaled by 2"

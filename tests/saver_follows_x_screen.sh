@@ -18,18 +18,15 @@ xdotool mousemove 0 0
 start_veltra /s
 window=$(wait_for_window MainForm)
 window_lies_at "$window" 0,0,2048,768 || fail "the window lies at $WINDOW_GEOMETRY, not over the screen"
-sleep 0.5
 expect_solid_at whole-screen 2048x768+0+0 1024 384
 
 xrandr --output screen --mode half
 wait_until "the window did not shrink with the screen" window_lies_at "$window" 0,0,1024,768
-sleep 0.3
 expect_solid_at shrunk 1024x768+0+0 928 384
 
 # Only the screen grows: its monitor stays 1024 x 768, and Qt tells of nothing.
 xrandr --fb 2048x768
 wait_until "the window did not grow with the screen past its monitor" window_lies_at "$window" 0,0,2048,768
-sleep 0.3
 expect_solid_at grown 2048x768+0+0 928 384
 
 xdotool key x

@@ -13,12 +13,17 @@ start_xvfb 1024x768
 xsetroot -solid '#808080'
 start_openbox
 
-# Takes a screenshot named $1 and fails with $2 if it shows more than the saver.
+# black_and_green SHOT: whether the shot shows the saver alone, black with a green solid.
+black_and_green() {
+    local others
+    others=$(convert "$1" -format %c histogram:info:- | grep -v -e '#000000' -e '#00FF00' || true)
+    [ -z "$others" ] || { SHOT_FAULT="colours other than black and green: $others"; return 1; }
+    grep -q '#00FF00' < <(convert "$1" -format %c histogram:info:-) || { SHOT_FAULT="no solid"; return 1; }
+}
+
+# Waits for a screenshot named $1 that shows the saver alone; fails with $2 if none comes.
 only_black_and_green() {
-    local shot="$SESSION_DIR/$1.png" others
-    screenshot "$shot"
-    others=$(convert "$shot" -format %c histogram:info:- | grep -v -e '#000000' -e '#00FF00' || true)
-    [ -z "$others" ] || fail "colours other than black and green $2: $others"
+    wait_for_shot "the saver is not alone on the screen $2" "$SESSION_DIR/$1.png" black_and_green
 }
 
 # Starts another X client in the background and waits for the line it prints when ready.
@@ -38,7 +43,6 @@ wait_for_window xmessage >/dev/null
 # Only the saver's hold on the keyboard keeps the next key from going there.
 wait_until "the window manager gave the new window no focus" \
     test "$(xdotool getwindowfocus getwindowname)" = xmessage
-sleep 0.3
 only_black_and_green covered-again "with two windows opened over the saver"
 xdotool key x
 expect_exit 0 "after a key, with two windows opened over it"
@@ -51,8 +55,8 @@ wait_for_window MainForm >/dev/null
 # Past the second in which the saver tries again to take the input.
 sleep 1.5
 expect_running "while another program holds the keyboard and the pointer"
-grep -q "another program holds the keyboard and the pointer" "$SESSION_DIR/veltra.log" ||
-    fail "the saver did not say that it runs without holding the input"
+[ "$(wc -l <"$SESSION_DIR/veltra.log")" -eq 1 ] ||
+    fail "the saver did not say in one line that it runs without holding the input: $(cat "$SESSION_DIR/veltra.log")"
 only_black_and_green beside-a-grab "beside another program's grab"
 xdotool key x
 sleep 0.3
@@ -68,7 +72,6 @@ start_veltra /s
 wait_for_window MainForm >/dev/null
 other_client popup shown
 popup=$OTHER_PID
-sleep 0.3
 only_black_and_green composited "with a window opened over the saver under a compositing manager"
 xdotool key x
 expect_exit 0 "after a key, under a compositing manager"

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # `veltra /c` opens the settings dialog; clicking OK stores the six settings
-# shown and ends the program with exit code 0.
+# shown and ends the program with exit code 0, replacing the file whole.
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/veltra_process.sh"
 start_xvfb 640x480
@@ -23,3 +23,14 @@ ini="$XDG_CONFIG_HOME/VELTRA.INI"
 for setting in Speed=10 Interval=500 dx=4 dy=4 dt1=3 dt2=1; do
     grep -qx "$setting" "$ini" || fail "the settings file lacks $setting: $(cat "$ini")"
 done
+
+# The file is replaced, not written over: another hard link to it keeps the old text.
+printf '[VELTRA]\n' >"$ini"
+ln "$ini" "$SESSION_DIR/other-link.ini"
+start_veltra /c
+window=$(wait_for_window Veltra)
+xdotool mousemove --window "$window" 66 331 click 1
+expect_exit 0 "after OK, with another hard link to the file"
+[ "$(cat "$SESSION_DIR/other-link.ini")" = "[VELTRA]" ] ||
+    fail "the other hard link changed: $(cat "$SESSION_DIR/other-link.ini")"
+grep -qx "Speed=10" "$ini" || fail "OK wrote nothing through the file's own name: $(cat "$ini")"

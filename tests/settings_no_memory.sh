@@ -31,12 +31,12 @@ expect_one_line_on_memory() {
 
 start_limited_veltra /s
 wait_for_window MainForm >/dev/null
-sleep 0.5
+solid_shown() { [[ "$(solid_box first)" =~ ^1[0-9]{2}x1[0-9]{2}\+ ]]; }
+wait_until "no solid on the screen" solid_shown
 first=$(solid_box first)
-sleep 0.5
-second=$(solid_box second)
-[[ "$first" =~ ^1[0-9]{2}x1[0-9]{2}\+ ]] || fail "no solid on the screen: green in $first"
-[ "$first" != "$second" ] || fail "the solid stands still at $first, as the unread file says"
+# The unread file would hold the solid still; the defaults move it.
+solid_moved() { [ "$(solid_box second)" != "$first" ]; }
+wait_until "the solid stands still at $first, as the unread file says" solid_moved
 ! visible_window "Veltra Screen Saver" >/dev/null || fail "an error box over the saver"
 xdotool key x
 expect_exit 0 "after a key"
@@ -47,7 +47,7 @@ dialog=$(wait_for_window Veltra)
 # OK stands at 33,321 and is 66x21.
 xdotool mousemove --window "$dialog" 66 331 click 1
 box=$(wait_for_window "Veltra Screen Saver")
-screenshot "$SESSION_DIR/error_box.png"
+wait_for_shot "the error box shows no text" "$SESSION_DIR/error_box.png" shows_text "$box"
 [ "$(stat -c '%s %Y %i' "$ini")" = "$before" ] || fail "the file changed: $(stat -c '%s %Y %i' "$ini")"
 [ "$(ls -A "$XDG_CONFIG_HOME")" = VELTRA.INI ] || fail "left beside it: $(ls -A "$XDG_CONFIG_HOME")"
 xdotool mousemove --window "$box" 20 20 key Return

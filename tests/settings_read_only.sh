@@ -40,7 +40,7 @@ cp -p "$ini" "$SESSION_DIR/before.ini"
 
 open_dialog_and_press_ok
 box=$(wait_for_window "$error_box")
-screenshot "$SESSION_DIR/error_box.png"
+wait_for_shot "the error box shows no text" "$SESSION_DIR/error_box.png" shows_text "$box"
 [ "$(xdotool getwindowname "$box")" = "$error_box" ] || fail "no error box"
 cmp -s "$ini" "$SESSION_DIR/before.ini" || fail "the read-only file changed: $(cat -A "$ini")"
 [ "$(stat -c %a "$ini")" = 444 ] || fail "the file's mode is $(stat -c %a "$ini")"

@@ -7,6 +7,7 @@
 #   window_lies_at "$window" 0,0,800,600   # true when the window has that geometry
 #   wait_until "what failed" COMMAND ARGS...   # polls the command for up to 30 s
 #   screenshot "$SESSION_DIR/shot.png"
+#   wait_for_shot "what failed" SHOT CHECK ARGS...   # screenshots into SHOT until CHECK SHOT ARGS... holds
 #   fail "message"             # prints the message and ends the test with exit code 1
 
 source "$(dirname "${BASH_SOURCE[0]}")/test_session.sh"
@@ -43,4 +44,29 @@ wait_for_window() {
 
 screenshot() {
     import -window root -depth 8 "$1"
+}
+
+# Takes screenshots until one passes the check, which is given the shot's file
+# first and may leave why it failed in SHOT_FAULT; fails the test with both
+# after 30 s. A picture that takes time to appear is waited for, never slept for.
+wait_for_shot() {
+    local what=$1 shot=$2 deadline=$((SECONDS + 30))
+    shift 2
+    SHOT_FAULT=
+    until screenshot "$shot" && "$1" "$shot" "${@:2}"; do
+        [ $SECONDS -lt $deadline ] || fail "$what: ${SHOT_FAULT:-the check failed}"
+        sleep 0.05
+    done
+}
+
+# shows_text SHOT WINDOW: whether the window, in the shot, is light with dark
+# writing on it, as a dialog or a message box is: neither blank nor black.
+shows_text() {
+    local X Y WIDTH HEIGHT SCREEN WINDOW light dark
+    eval "$(xdotool getwindowgeometry --shell "$2")"
+    convert "$1" -crop "${WIDTH}x${HEIGHT}+$X+$Y" +repage -colorspace Gray "$1.window.png"
+    light=$(convert "$1.window.png" -format '%[fx:mean]' info:)
+    dark=$(convert "$1.window.png" -threshold 50% -negate -format '%[fx:mean]' info:)
+    awk -v l="$light" -v d="$dark" 'BEGIN { exit !(l > 0.5 && d > 0.002 && d < 0.3) }' ||
+        { SHOT_FAULT="the window's mean lightness is $light, its dark share $dark"; return 1; }
 }

@@ -12,9 +12,7 @@ original=$(printf '; kept\r\n[Other]\r\ndx=77\r\n[VELTRA]\r\nSpeed=7\r\n')
 expected=$(printf '; kept\r\n[Other]\r\ndx=77\r\n[VELTRA]\r\nSpeed=50\r\nInterval=5\r\ndx=9\r\ndy=2\r\ndt1=3\r\ndt2=1\r\n')
 
 # One run of the dialog through the keys; on the first thing that goes wrong it
-# says what in $why and returns 1. Under load Wine can drop keys that reach a
-# window it is still making its foreground one, so a run that goes wrong is
-# tried again: a fault of the dialog's own goes wrong every time.
+# says what in $why and returns 1.
 keys_through_the_dialog() {
     printf '%s' "$original" >"$ini"
     start_scr /c
@@ -22,6 +20,9 @@ keys_through_the_dialog() {
     dialog=$(wait_for_window Veltra)
     # Keys go to the window under the pointer: a blank spot of the dialog.
     xdotool mousemove --window "$dialog" 115 300
+    # Wine drops keys that reach a window it is still making its foreground
+    # one: the keys wait until the dialog is drawn.
+    wait_for_shot "the dialog shows no text" "$SESSION_DIR/dialog.png" shows_text "$dialog"
     xdotool key Escape
     xdotool key Tab Tab End Left          # Bardx: 10, then 9
     xdotool key Tab Return Home Right Next  # Bardy: 0, 1, 2
@@ -47,15 +48,4 @@ keys_through_the_dialog() {
     [ "$(cat "$ini")" = "$expected" ]
 }
 
-# Ends what a run that went wrong left running.
-end_the_dialog() {
-    kill "$VELTRA_PID" 2>/dev/null
-    wait "$VELTRA_PID" 2>/dev/null || true
-}
-
-for run in 1 2 3; do
-    keys_through_the_dialog && exit 0
-    echo "run $run: $why; once more"
-    end_the_dialog
-done
-fail "three runs in a row: $why"
+keys_through_the_dialog || fail "$why"

@@ -11,7 +11,7 @@ x86_64-w64-mingw32-g++-posix -std=c++20 -O2 -Wall -Wextra -shared -static -o "$l
 VELTRA=$WINE start_veltra rundll32 "$("$WINE" winepath -w "$library" 2>/dev/null),Run" \
     "$("$WINE" winepath -w "$VELTRA_SCR" 2>/dev/null)" /s
 box=$(wait_for_window "Veltra Screen Saver")
-screenshot "$SESSION_DIR/error-box.png"
+wait_for_shot "the error box shows no text" "$SESSION_DIR/error-box.png" shows_text "$box"
 ! visible_window MainForm >/dev/null || fail "a saver window showed after all"
 
 # Keys go to the window under the pointer: Enter presses the box's one button.

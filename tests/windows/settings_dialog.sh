@@ -14,7 +14,7 @@ window=$(wait_for_window Veltra)
 eval "$(xdotool getwindowgeometry --shell "$window")"
 [ "${WIDTH}x${HEIGHT}" = 230x353 ] || fail "the dialog is ${WIDTH}x${HEIGHT}, not 230x353"
 [ ! -e "$ini" ] || fail "the dialog wrote before OK"
-screenshot "$SESSION_DIR/dialog.png"
+wait_for_shot "the dialog shows no text" "$SESSION_DIR/dialog.png" shows_text "$window"
 
 # The middle of the OK button, which stands at 33,321 and is 66x21.
 xdotool mousemove --window "$window" 66 331 click 1

@@ -26,7 +26,7 @@ start_scr /c
 dialog=$(wait_for_window Veltra)
 xdotool mousemove --window "$dialog" 66 331 click 1   # OK, at 33,321, 66x21
 box=$(wait_for_window "Veltra Screen Saver")
-screenshot "$SESSION_DIR/error-box-$name.png"
+wait_for_shot "$name: the error box shows no text" "$SESSION_DIR/error-box-$name.png" shows_text "$box"
 
 boxes=$(xdotool search --onlyvisible --name '^Veltra Screen Saver$' | wc -l)
 [ "$boxes" -eq 1 ] || fail "$name: $boxes error boxes instead of one"

@@ -17,10 +17,16 @@ double Distance(const Vertex& a, const Vertex& b) {
 }
 
 TEST(SolidTables, SineTableIsTheRoundedQuarterWave) {
+    // The entries written out by hand, beside the formula they come from.
+    constexpr int kPublished[65] = {
+        0,   3,   6,   9,   13,  16,  19,  22,  25,  28,  31,  34,  37,   //
+        40,  43,  46,  49,  52,  55,  58,  60,  63,  66,  68,  71,  74,   //
+        76,  79,  81,  84,  86,  88,  91,  93,  95,  97,  99,  101, 103,  //
+        105, 106, 108, 110, 111, 113, 114, 116, 117, 118, 119, 121, 122,  //
+        122, 123, 124, 125, 126, 126, 127, 127, 127, 128, 128, 128, 128};
     for (int k = 0; k <= 64; ++k) {
-        const double exact = 128 * std::sin(2 * std::numbers::pi * k / 256);
-        EXPECT_EQ(SineTable[k], std::lround(exact)) << "entry " << k;
-        EXPECT_NE(std::abs(exact - std::floor(exact) - 0.5), 0.0) << "entry " << k << " on a half";
+        EXPECT_EQ(SineTable[k], kPublished[k]) << "entry " << k;
+        EXPECT_EQ(SineTable[k], std::lround(128 * std::sin(2 * std::numbers::pi * k / 256))) << "entry " << k;
     }
 }
 

@@ -11,14 +11,20 @@
 #include "backing_store_frame.h"
 #include "device_pixels.h"
 #include "every_frame.h"
-#include "image_pixels.h"
+#include "x11_black_background.h"
+#include "x11_connection.h"
 
 namespace veltra {
 
 QtSaverWindow::QtSaverWindow(Application& application, TickSource& ticks)
-    : application_(application), ticks_(ticks), form_(*this, ticks_) {
+    : application_(application), ticks_(ticks), form_(*this, ticks_), onX11_(X11Connection() != nullptr) {
     // A paint covers its whole region itself, and Qt erases nothing before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
+    if (onX11_) {
+        // Painted by no one but the X server, and so given no backing store.
+        setAttribute(Qt::WA_PaintOnScreen);
+        setAttribute(Qt::WA_NoSystemBackground);
+    }
 }
 
 QImage QtSaverWindow::Image() const {
@@ -32,29 +38,22 @@ void QtSaverWindow::SetFrameHandler(FrameHandler frame) { application_.SetOnFram
 
 VELTRA_EVERY_FRAME void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     if (!reach_) reach_ = FindReach();
-    if (framePut_)
-        return framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
-    DrawThroughBackingStore(draw);
+    if (!onX11_) return DrawThroughBackingStore(draw);
+    if (!framePut_) {
+        framePut_ = X11FramePut::For(*windowHandle());
+        // Pixels of a palette are none the canvas can write.
+        if (!framePut_) return EndUndrawable();
+    }
+    framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
 }
 
-// Not among the functions of every frame: where frames go through the backing
-// store, its flush costs far more than a cold page.
 void QtSaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw) {
-    std::optional<PixelLayout> layout;
-    {
-        BackingStoreFrame frame(*this, rect(), [clip = reach_->clip] { return clip; });
-        // An image of a kind the canvas does not know is never written as if it were another.
-        if (frame.Undrawable()) EndUndrawable();
-        draw(frame.Canvas());
-        framesDrawn_ = true;
-        if (!framePutTried_ && !frame.Pixels().isNull()) layout = PixelLayoutOf(frame.Pixels().format());
-    }  // the frame is shown here
-    // The first frame, once shown, finds out whether the later ones can go
-    // straight to the X server.
-    if (!layout) return;
-    framePutTried_ = true;
-    framePut_ = X11FramePut::For(*windowHandle(), *layout);
-}
+    BackingStoreFrame frame(*this, rect(), [clip = reach_->clip] { return clip; });
+    // An image of a kind the canvas does not know is never written as if it were another.
+    if (frame.Undrawable()) EndUndrawable();
+    draw(frame.Canvas());
+    framesDrawn_ = true;
+}  // the frame is shown here
 
 bool QtSaverWindow::event(QEvent* event) {
     // A frame's reach changes only with the window's size, its showing, and
@@ -63,13 +62,18 @@ bool QtSaverWindow::event(QEvent* event) {
     const QEvent::Type type = event->type();
     if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide || type == QEvent::ScreenChangeInternal)
         reach_.reset();
+    // The X window is made, and from now on the server paints it black.
+    if (type == QEvent::WinIdChange && onX11_) GiveX11BlackBackground(static_cast<uint32_t>(winId()));
     return QWidget::event(event);
 }
 
 void QtSaverWindow::paintEvent(QPaintEvent* event) {
+    if (onX11_) return;
     QPainter canvas(this);
     canvas.fillRect(event->rect(), Qt::black);
 }
+
+QPaintEngine* QtSaverWindow::paintEngine() const { return onX11_ ? nullptr : QWidget::paintEngine(); }
 
 void QtSaverWindow::showEvent(QShowEvent*) {
     windowHandle()->installEventFilter(this);
@@ -88,11 +92,17 @@ void QtSaverWindow::EndUndrawable() {
 }
 
 bool QtSaverWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != windowHandle() || event->type() != QEvent::Expose) return false;
+    // The server has painted the exposed part black; the frame on it comes again.
+    if (framePut_) {
+        framePut_->Redraw();
+        return false;
+    }
     // Qt answers the window system's expose from its backing store and paints
     // nothing. Here an uncovered part of the window is a paint like any other,
     // which blackens what it covers, so it is asked for. Until a frame has been
     // drawn the window is black from its first paint, and that paint is enough.
-    if (framesDrawn_ && watched == windowHandle() && event->type() == QEvent::Expose) {
+    if (framesDrawn_) {
         QT_WARNING_PUSH
         QT_WARNING_DISABLE_DEPRECATED  // the region is exactly what this paint needs
         repaint(static_cast<QExposeEvent*>(event)->region());

@@ -13,15 +13,16 @@
 namespace veltra {
 
 // A window on Qt that hosts the saver's behaviour, TMainForm: it runs the
-// form's idle handler from the application's loop and gives the form the
-// window's own pixels to draw on. Where the window lies, and what it does with
-// input, is for the kind of window built on it to say.
+// form's frames from the application's loop and gives the form the window's
+// own pixels to draw on. Where the window lies, and what it does with input,
+// is for the kind of window built on it to say.
 //
-// The pixels are Qt's backing store for the window, the one copy there is: a
-// frame is drawn straight into it and only the rectangle the frame touched is
-// flushed to the screen. On X11, from the second frame on, the X server holds
-// them: a frame's pixels go to it alone (X11FramePut). A paint that the
-// window system asks for (first show, resize, expose) blackens what it asks
+// On X11 the X server holds the pixels, the one copy there is: the window's
+// background is black, which the server paints on map and on every expose,
+// Qt paints nothing and keeps no backing store, and a frame's pixels go to the
+// server alone (X11FramePut); an expose draws the last frame again. Elsewhere
+// the pixels are Qt's backing store, a frame is drawn straight into it and
+// only the rectangle it touched is flushed, and a paint blackens what it asks
 // for.
 // The window built on it runs the form's FormDestroy in its own destructor,
 // while the host calls that it makes are still its own.
@@ -40,6 +41,8 @@ public:
 protected:
     bool event(QEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    // None on X11, where the server paints and Qt keeps no pixels.
+    QPaintEngine* paintEngine() const override;
     void showEvent(QShowEvent* event) override;
     // Watches the window's own expose events; see the definition.
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -54,8 +57,7 @@ private:
     // Says in one line that the display's pixels are none the canvas can
     // write, and ends the program with exit code 1.
     void EndUndrawable();
-    // A frame through Qt's backing store, as every frame goes until one has
-    // found that they can go to the X server straight.
+    // A frame through Qt's backing store, where there is no X server.
     void DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw);
     // What a frame can reach: the window's size, and the part of it that
     // drawing can reach, in device pixels.
@@ -71,9 +73,9 @@ private:
     bool framesDrawn_ = false;
     // The reach found for the last frame, until the window's size or screen changes.
     std::optional<Reach> reach_;
-    // Where a frame's pixels go to the X server straight, not through Qt's flush.
+    const bool onX11_;
+    // Where a frame's pixels go to the X server, from the first frame on.
     std::unique_ptr<X11FramePut> framePut_;
-    bool framePutTried_ = false;
 };
 
 }  // namespace veltra

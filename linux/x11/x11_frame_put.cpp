@@ -2,6 +2,8 @@
 
 #include <QWindow>
 #include <algorithm>
+#include <bit>
+#include <optional>
 #include <cstddef>
 
 #include "every_frame.h"
@@ -22,28 +24,28 @@ static_assert(sizeof(LineSegment) == sizeof(xcb_segment_t) &&
               offsetof(LineSegment, x2) == offsetof(xcb_segment_t, x2) &&
               offsetof(LineSegment, y2) == offsetof(xcb_segment_t, y2));
 
-uint32_t MaskOf(PixelLayout::Channel channel) {
-    return ((uint32_t{1} << channel.bits) - 1) << channel.shift;
+PixelLayout::Channel ChannelOf(uint32_t mask) {
+    return {std::countr_zero(mask), std::popcount(mask)};
 }
 
-// Whether `window`'s visual holds its colours as `layout` does, so that a
-// pixel of the layout is the visual's pixel of the same colour.
-bool HoldsLayout(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout) {
+// How a pixel of `window`'s visual holds a colour, where its colours are
+// channels of the pixel (TrueColor); nothing where they come from a palette.
+std::optional<PixelLayout> LayoutOf(xcb_connection_t* connection, xcb_window_t window) {
     const X11Reply<xcb_get_window_attributes_reply_t> attributes(
         xcb_get_window_attributes_reply(connection, xcb_get_window_attributes(connection, window), nullptr));
-    if (!attributes) return false;
+    if (!attributes) return std::nullopt;
     for (auto screen = xcb_setup_roots_iterator(xcb_get_setup(connection)); screen.rem; xcb_screen_next(&screen)) {
         for (auto depth = xcb_screen_allowed_depths_iterator(screen.data); depth.rem; xcb_depth_next(&depth)) {
             for (auto visual = xcb_depth_visuals_iterator(depth.data); visual.rem; xcb_visualtype_next(&visual)) {
                 if (visual.data->visual_id != attributes->visual) continue;
-                return visual.data->_class == XCB_VISUAL_CLASS_TRUE_COLOR &&
-                       visual.data->red_mask == MaskOf(layout.red) &&
-                       visual.data->green_mask == MaskOf(layout.green) &&
-                       visual.data->blue_mask == MaskOf(layout.blue);
+                if (visual.data->_class != XCB_VISUAL_CLASS_TRUE_COLOR) return std::nullopt;
+                // The server takes a pixel's value as a number; its size only says how the canvas holds it.
+                return PixelLayout{depth.data->depth > 16 ? 4 : 2, ChannelOf(visual.data->red_mask),
+                                   ChannelOf(visual.data->green_mask), ChannelOf(visual.data->blue_mask), 0};
             }
         }
     }
-    return false;
+    return std::nullopt;
 }
 
 // Sends `count` items from `first` by `send(first, count)` in as few requests
@@ -60,12 +62,13 @@ void InRequests(const Item* first, std::size_t count, std::size_t bytesPerReques
 
 }  // namespace
 
-std::unique_ptr<X11FramePut> X11FramePut::For(const QWindow& window, const PixelLayout& layout) {
+std::unique_ptr<X11FramePut> X11FramePut::For(const QWindow& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return nullptr;
     const auto id = static_cast<xcb_window_t>(window.winId());
-    if (!HoldsLayout(connection, id, layout)) return nullptr;
-    std::unique_ptr<X11FramePut> put(new X11FramePut(connection, id, layout));
+    const std::optional<PixelLayout> layout = LayoutOf(connection, id);
+    if (!layout) return nullptr;
+    std::unique_ptr<X11FramePut> put(new X11FramePut(connection, id, *layout));
     put->trail_.SetServerLines(X11ServerLines(connection, id));
     return put;
 }
@@ -86,6 +89,11 @@ VELTRA_EVERY_FRAME void X11FramePut::DrawFrame(int width, int height, ClipRect r
     trail_.Clear();
     PixelCanvas canvas(trail_, {nullptr, width, height, 0, layout_}, reach);
     draw(canvas);
+    PutTrail();
+    xcb_flush(connection_);
+}
+
+void X11FramePut::Redraw() {
     PutTrail();
     xcb_flush(connection_);
 }

@@ -28,13 +28,14 @@ namespace veltra {
 // backing-store flush of that rectangle goes through MIT-SHM, after which the
 // next paint over it waits for the server with a round trip, whose reply
 // wakes Qt's X reader thread and then the main thread on every frame. Qt
-// keeps the window, its input and its paints, which its flush shows.
+// keeps the window and its input; the window's background is black, which
+// the server paints on map and on every expose, and nothing else of it lies
+// in this program's memory.
 class X11FramePut {
 public:
-    // For the X window of `window`, whose pixels Qt holds in `layout`: when Qt
-    // draws on X11, and the window's visual takes those pixels as they are.
-    // Null otherwise, where Qt's own flush must show them.
-    static std::unique_ptr<X11FramePut> For(const QWindow& window, const PixelLayout& layout);
+    // For the X window of `window`, when Qt draws on X11 and the window's
+    // colours are channels of its pixels; null otherwise (no X11, or a palette).
+    static std::unique_ptr<X11FramePut> For(const QWindow& window);
 
     ~X11FramePut();
     X11FramePut(const X11FramePut&) = delete;
@@ -43,6 +44,9 @@ public:
     // Draws a frame by `draw` on the window, `width` × `height` device pixels
     // of which drawing can reach `reach`, and sends it.
     void DrawFrame(int width, int height, ClipRect reach, const std::function<void(DrawingSurface&)>& draw);
+    // Draws the last frame again, on a part of the window the server has just
+    // painted black (an expose): its erasing pixels leave black what is black.
+    void Redraw();
 
 private:
     X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout);

@@ -2,7 +2,6 @@
 
 #include <array>
 
-#include "every_frame.h"
 
 namespace veltra {
 
@@ -18,11 +17,11 @@ constexpr std::array<uint32_t, 5> kPhaseColors = {
 
 }  // namespace
 
-VELTRA_EVERY_FRAME uint32_t PhaseColor(int16_t phase) {
+uint32_t PhaseColor(int16_t phase) {
     return kPhaseColors.at(static_cast<std::size_t>(phase - 1));
 }
 
-VELTRA_EVERY_FRAME void AdvanceColorCycle(AnimationState& s) {
+void AdvanceColorCycle(AnimationState& s) {
     s.LineColor = PhaseColor(s.ColorPhase);
     s.ColorCount = static_cast<uint16_t>(s.ColorCount - 1);
     if (s.ColorCount == 0) {

@@ -2,7 +2,6 @@
 
 #include <cstdlib>
 
-#include "every_frame.h"
 #include "trig.h"
 
 namespace veltra {
@@ -17,7 +16,7 @@ constexpr int kMargin = 96;
 // of the window may change at any time. The centre is unsigned and the limits
 // signed: a negative low limit never fires, a negative high limit always does.
 template <typename ReadLow, typename ReadHigh>
-VELTRA_EVERY_FRAME void MoveAndBounce(uint16_t& pos, int16_t& step, ReadLow low, ReadHigh high) {
+void MoveAndBounce(uint16_t& pos, int16_t& step, ReadLow low, ReadHigh high) {
     pos = static_cast<uint16_t>(pos + step);
     if (pos < static_cast<int16_t>(low() + kMargin)) {
         step = static_cast<int16_t>(std::abs(step));
@@ -31,7 +30,7 @@ VELTRA_EVERY_FRAME void MoveAndBounce(uint16_t& pos, int16_t& step, ReadLow low,
 
 }  // namespace
 
-VELTRA_EVERY_FRAME void DrawEdges(DrawingSurface& surface, const VertexPoints& X, const VertexPoints& Y) {
+void DrawEdges(DrawingSurface& surface, const VertexPoints& X, const VertexPoints& Y) {
     for (int k = 1; k <= kEdgeCount; ++k) {
         const int a = EdgeFrom[k];
         const int b = EdgeTo[k];
@@ -40,7 +39,7 @@ VELTRA_EVERY_FRAME void DrawEdges(DrawingSurface& surface, const VertexPoints& X
     }
 }
 
-VELTRA_EVERY_FRAME void ProjectVertices(AnimationState& s) {
+void ProjectVertices(AnimationState& s) {
     const int s1 = ISin(static_cast<uint8_t>(s.Alpha));
     const int c1 = ICos(static_cast<uint8_t>(s.Alpha));
     const int s2 = ISin(static_cast<uint8_t>(s.Beta));
@@ -60,7 +59,7 @@ VELTRA_EVERY_FRAME void ProjectVertices(AnimationState& s) {
     }
 }
 
-VELTRA_EVERY_FRAME void StepFrame(AnimationState& s, DrawingSurface& surface) {
+void StepFrame(AnimationState& s, DrawingSurface& surface) {
     s.Alpha = static_cast<int16_t>(s.Alpha + s.dt1);
     s.Beta = static_cast<int16_t>(s.Beta + s.dt2);
     ProjectVertices(s);

@@ -1,11 +1,10 @@
 #include "trig.h"
 
-#include "every_frame.h"
 #include "solid_tables.h"
 
 namespace veltra {
 
-VELTRA_EVERY_FRAME int16_t ISin(uint8_t angle) {
+int16_t ISin(uint8_t angle) {
     int a = angle;
     if (a < 128) {
         if (a > 64) a = 128 - a;
@@ -16,7 +15,7 @@ VELTRA_EVERY_FRAME int16_t ISin(uint8_t angle) {
     return static_cast<int16_t>(-SineTable[a]);
 }
 
-VELTRA_EVERY_FRAME int16_t ICos(uint8_t angle) {
+int16_t ICos(uint8_t angle) {
     return ISin(static_cast<uint8_t>(64 - angle));
 }
 

@@ -1,7 +1,6 @@
 #include "main_form.h"
 
 #include "color_cycle.h"
-#include "every_frame.h"
 #include "frame_step.h"
 #include "profile_file.h"
 #include "saver_settings.h"
@@ -63,7 +62,7 @@ void TMainForm::PointerAt(PointerPosition at) {
 
 void TMainForm::FormDestroy() { window_.ShowCursor(true); }
 
-VELTRA_EVERY_FRAME uint32_t TMainForm::AppIdle() {
+uint32_t TMainForm::AppIdle() {
     AdvanceColorCycle(*this);
     // The frame reaches the screen before its wait, as if drawn on the window itself.
     window_.DrawOnCanvas([this](DrawingSurface& canvas) { StepFrame(*this, canvas); });

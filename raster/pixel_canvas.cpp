@@ -7,7 +7,6 @@
 #include <cstdlib>
 #include <utility>
 
-#include "every_frame.h"
 
 namespace veltra {
 
@@ -114,7 +113,7 @@ struct PixelCanvas::Walk {
     }
 };
 
-VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX,
+PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<ClipRect()> clipBox, int originX,
                                             int originY)
     : pixels_(pixels),
       clipBox_(std::move(clipBox)),
@@ -122,7 +121,7 @@ VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelBuffer pixels, std::function<Cl
       originY_(originY),
       pen_(pixels.layout.ValueOf(0)) {}
 
-VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, ClipRect reach, int originX,
+PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer screen, ClipRect reach, int originX,
                                             int originY)
     : pixels_(screen),
       reach_(reach),
@@ -133,14 +132,14 @@ VELTRA_EVERY_FRAME PixelCanvas::PixelCanvas(PixelTrail& trail, PixelBuffer scree
     trail_->TakePen(pen_);
 }
 
-VELTRA_EVERY_FRAME ClipRect PixelCanvas::ClipBox() { return clipBox_ ? clipBox_() : reach_; }
+ClipRect PixelCanvas::ClipBox() { return clipBox_ ? clipBox_() : reach_; }
 
-VELTRA_EVERY_FRAME void PixelCanvas::SetPenColor(uint32_t color) {
+void PixelCanvas::SetPenColor(uint32_t color) {
     pen_ = pixels_.layout.ValueOf(color);
     if (trail_) trail_->TakePen(pen_);
 }
 
-VELTRA_EVERY_FRAME void PixelCanvas::MoveTo(int16_t x, int16_t y) {
+void PixelCanvas::MoveTo(int16_t x, int16_t y) {
     // In int: on a buffer far inside the desktop, a 16-bit coordinate less the
     // origin may lie beyond 16 bits.
     x_ = x - originX_;
@@ -159,7 +158,7 @@ inline void PixelCanvas::Touch(int firstX, int firstY, int lastX, int lastY) {
     touched_.bottom = std::max({touched_.bottom, firstY, lastY});
 }
 
-VELTRA_EVERY_FRAME inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, int count) {
+inline void PixelCanvas::Write(const Walk& walk, int x, int y, int toHalfway, int count) {
     if (trail_) return walk.Trace(x, y, toHalfway, count, *trail_);
     const std::ptrdiff_t at = y * pixels_.stride + x;
     if (pixels_.layout.bytes == 2)
@@ -167,7 +166,7 @@ VELTRA_EVERY_FRAME inline void PixelCanvas::Write(const Walk& walk, int x, int y
     else walk.Write(static_cast<uint32_t*>(pixels_.bits) + at, pen_, toHalfway, count);
 }
 
-VELTRA_EVERY_FRAME void PixelCanvas::LineTo(int16_t x, int16_t y) {
+void PixelCanvas::LineTo(int16_t x, int16_t y) {
     // Coordinates one by one, as MoveTo writes them: read as one, the pair
     // would stall on MoveTo's two stores.
     const int fromX = x_, fromY = y_;

@@ -1,6 +1,5 @@
 #include "pixel_layout.h"
 
-#include "every_frame.h"
 
 namespace veltra {
 
@@ -17,7 +16,7 @@ uint32_t Placed(uint32_t value, PixelLayout::Channel channel) {
 
 }  // namespace
 
-VELTRA_EVERY_FRAME uint32_t PixelLayout::ValueOf(uint32_t color) const {
+uint32_t PixelLayout::ValueOf(uint32_t color) const {
     return alwaysSet | Placed(color & 0xFF, red) | Placed((color >> 8) & 0xFF, green) |
            Placed((color >> 16) & 0xFF, blue);
 }

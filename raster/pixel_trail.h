@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <vector>
 
-#include "every_frame.h"
 #include "server_lines.h"
 
 namespace veltra {
@@ -46,12 +45,10 @@ public:
     // The server whose lines go on the trail whole; none do until told.
     void SetServerLines(ServerLines lines) { serverLines_ = lines; }
     // The pen the next points and segments are written with.
-    VELTRA_EVERY_FRAME void TakePen(uint32_t pixel) { pens_.push_back({pixel, 0, 0}); }
+    void TakePen(uint32_t pixel) { pens_.push_back({pixel, 0, 0}); }
     // Room for `count` more points of the last pen, to be written in order
-    // from the one returned; a pen must have been taken. Flattened: a
-    // vector's resize calls out on every call, not only when it grows, to
-    // code on pages away from the frame's.
-    VELTRA_EVERY_FRAME [[gnu::flatten]] TrailPoint* Extend(std::size_t count) {
+    // from the one returned; a pen must have been taken.
+    TrailPoint* Extend(std::size_t count) {
         points_.resize(points_.size() + count);
         pens_.back().points += count;
         return points_.data() + points_.size() - count;
@@ -59,7 +56,7 @@ public:
     // Adds the line from (x, y) to the point (dx, dy) from it as segments of
     // the last pen, when it goes to the server whole, and tells whether it
     // did; a pen must have been taken.
-    VELTRA_EVERY_FRAME bool AddWhole(int x, int y, int dx, int dy) {
+    bool AddWhole(int x, int y, int dx, int dy) {
         const LinePieces pieces = serverLines_.PiecesOf(dx, dy);
         pieces.Lay(x, y, [this](LineSegment segment) {
             segments_.push_back(segment);

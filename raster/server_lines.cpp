@@ -6,7 +6,6 @@
 #include <numeric>
 #include <utility>
 
-#include "every_frame.h"
 #include "pixel_canvas.h"
 
 namespace veltra {
@@ -53,7 +52,7 @@ struct PeriodHalves {
 // period lies at least 1 / p from halfway but the middle one, so each keeps
 // its nearest pixel, and the middle one takes the lower. (A', B') and then
 // (A, B) runs above it instead, and the middle takes the upper.
-VELTRA_EVERY_FRAME PeriodHalves HalvesOf(Spans spans, bool halfRoundsDown) {
+PeriodHalves HalvesOf(Spans spans, bool halfRoundsDown) {
     const int periods = std::gcd(spans.major, spans.minor);
     const int p = spans.major / periods, q = spans.minor / periods;
     // A, the inverse of q modulo p, by Euclid's algorithm: each r is t q modulo p.
@@ -87,7 +86,7 @@ LineSegment TestLine(Spans spans, int octant, int left, int top) {
 
 }  // namespace
 
-VELTRA_EVERY_FRAME bool PassesHalfwayBetweenPixels(int dx, int dy) {
+bool PassesHalfwayBetweenPixels(int dx, int dy) {
     const int spanX = std::abs(dx), spanY = std::abs(dy);
     return HasTies({std::max(spanX, spanY), std::min(spanX, spanY)});
 }
@@ -138,11 +137,11 @@ ServerLines ServerLines::Judge(const Draw& draw) {
     return judged;
 }
 
-VELTRA_EVERY_FRAME bool ServerLines::DrawsLikeCanvas(int dx, int dy) const {
+bool ServerLines::DrawsLikeCanvas(int dx, int dy) const {
     return (dx != 0 || dy != 0) && (trusted_ >> TrustBit(OctantOf(dx, dy), PassesHalfwayBetweenPixels(dx, dy)) & 1);
 }
 
-VELTRA_EVERY_FRAME LinePieces ServerLines::PiecesOf(int dx, int dy) const {
+LinePieces ServerLines::PiecesOf(int dx, int dy) const {
     if (DrawsLikeCanvas(dx, dy)) return {1, {dx, dy}, {0, 0}};
     if (!PassesHalfwayBetweenPixels(dx, dy)) return {};
     const bool flat = std::abs(dx) >= std::abs(dy);

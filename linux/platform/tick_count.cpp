@@ -2,11 +2,10 @@
 
 #include <time.h>
 
-#include "every_frame.h"
 
 namespace veltra {
 
-VELTRA_EVERY_FRAME uint32_t SystemTickSource::GetTickCount() {
+uint32_t SystemTickSource::GetTickCount() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
     return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1'000'000);

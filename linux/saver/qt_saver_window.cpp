@@ -10,7 +10,6 @@
 
 #include "backing_store_frame.h"
 #include "device_pixels.h"
-#include "every_frame.h"
 #include "x11_black_background.h"
 #include "x11_connection.h"
 
@@ -36,7 +35,7 @@ QImage QtSaverWindow::Image() const {
 
 void QtSaverWindow::SetFrameHandler(FrameHandler frame) { application_.SetOnFrame(std::move(frame), ticks_); }
 
-VELTRA_EVERY_FRAME void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
+void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     if (!reach_) reach_ = FindReach();
     if (!onX11_) return DrawThroughBackingStore(draw);
     if (!framePut_) {

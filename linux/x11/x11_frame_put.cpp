@@ -6,7 +6,6 @@
 #include <optional>
 #include <cstddef>
 
-#include "every_frame.h"
 #include "pixel_canvas.h"
 #include "x11_connection.h"
 #include "x11_server_lines.h"
@@ -84,7 +83,7 @@ X11FramePut::~X11FramePut() {
     xcb_flush(connection_);
 }
 
-VELTRA_EVERY_FRAME void X11FramePut::DrawFrame(int width, int height, ClipRect reach,
+void X11FramePut::DrawFrame(int width, int height, ClipRect reach,
                                                const std::function<void(DrawingSurface&)>& draw) {
     trail_.Clear();
     PixelCanvas canvas(trail_, {nullptr, width, height, 0, layout_}, reach);
@@ -98,7 +97,7 @@ void X11FramePut::Redraw() {
     xcb_flush(connection_);
 }
 
-VELTRA_EVERY_FRAME xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
+xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
     for (const PenContext& pen : pens_)
         if (pen.pixel == pixel) return pen.context;
     const xcb_gcontext_t context = MakeCanvasContext(connection_, window_, pixel);
@@ -106,7 +105,7 @@ VELTRA_EVERY_FRAME xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
     return context;
 }
 
-VELTRA_EVERY_FRAME void X11FramePut::PutTrail() {
+void X11FramePut::PutTrail() {
     const auto* point = reinterpret_cast<const xcb_point_t*>(trail_.Points().data());
     const auto* segment = reinterpret_cast<const xcb_segment_t*>(trail_.Segments().data());
     for (const PixelTrail::Pen& pen : trail_.Pens()) {

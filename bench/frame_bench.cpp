@@ -1,5 +1,6 @@
-// What one frame costs: StepFrame on the saver's canvas, against its floor (the
-// bare pixel writes of the same 60 lines) and against the same lines drawn with
+// What one frame costs: StepFrame on the saver's canvases (on an image, and the
+// recording one of the X11 frame path), against its floor (the bare pixel
+// writes of the same 60 lines) and against the same lines drawn with
 // QPainter::drawLine, each on a full-screen image and over the same frames.
 // The canvas and its floor are measured in each pixel format that the window's
 // backing store has at depths 24, 16 and 30.
@@ -17,6 +18,8 @@
 #include "image_canvas.h"
 #include "image_pixels.h"
 #include "recorded_frames.h"
+#include "recording_canvas.h"
+#include "server_lines.h"
 
 namespace veltra {
 namespace {
@@ -61,6 +64,31 @@ void StepFrameOnCanvas(benchmark::State& st) {
     st.counters["flushed_px"] = benchmark::Counter(flushed, benchmark::Counter::kAvgIterations);
     st.counters["screen_px"] = static_cast<double>(image.width()) * image.height();
 }
+
+// StepFrame on the canvas of the X11 frame path, which lists the pixels it
+// would write (or, `whole`, the lines a server draws on the same pixels) for
+// the X server to be given.
+template <bool whole>
+void StepFrameOnRecordingCanvas(benchmark::State& st) {
+    const ClipRect screen{0, 0, static_cast<int16_t>(kBenchScreen.width()), static_cast<int16_t>(kBenchScreen.height())};
+    PixelTrail trail;
+    if (whole) trail.SetServerLines(ServerLines::Judge(CanvasPixels));
+    AnimationState state = SaverStartState();
+    int frame = 0;
+    for (auto _ : st) {
+        if (frame == kFrames) {
+            state = SaverStartState();
+            frame = 0;
+        }
+        trail.Clear();
+        RecordingCanvas canvas(trail, kBenchScreen.width(), kBenchScreen.height(), kXrgb8888, screen);
+        StepFrame(state, canvas);
+        benchmark::DoNotOptimize(trail.Points().data());
+        ++frame;
+    }
+}
+BENCHMARK_TEMPLATE(StepFrameOnRecordingCanvas, false)->Name("StepFrameOnRecordingCanvas/points");
+BENCHMARK_TEMPLATE(StepFrameOnRecordingCanvas, true)->Name("StepFrameOnRecordingCanvas/whole");
 
 // The image's pixel for the colour of each recorded line, worked out before
 // the floor is timed, as the canvas works out its pen's once per colour.

@@ -65,6 +65,22 @@ void SummaryReporter::Finalize() {
                     Duration(bare->nanoseconds));
     }
 
+    // The X11 frame path's canvas, against the floor of its depth.
+    const struct {
+        const char* name;
+        const char* lines;
+    } recorded[] = {{"StepFrameOnRecordingCanvas/points", "every pixel a point"},
+                    {"StepFrameOnRecordingCanvas/whole", "every line a segment the server draws whole"}};
+    const Figure* floor24 = Find("BarePixelWrites/24");
+    for (const auto& [name, lines] : recorded) {
+        const Figure* canvas = Find(name);
+        if (canvas && floor24)
+            Row(table_, std::string("StepFrame on the recording canvas of the X11 frames, 1920 × 1080, ") + lines,
+                Duration(canvas->nanoseconds) + " a frame, " +
+                    Format("%.2f × the floor", canvas->nanoseconds / floor24->nanoseconds),
+                "the floor of depth 24: bare pixel writes of the same 60 lines, " + Duration(floor24->nanoseconds));
+    }
+
     // The other figures are those of the saver on the usual display, at depth 24.
     const Figure* frame = Find("StepFrameOnCanvas/24");
     const Figure* painter = Find("QPainterDrawLine");

@@ -13,6 +13,7 @@
 
 #include "color_cycle.h"
 #include "frame_step.h"
+#include "recording_canvas.h"
 #include "server_lines.h"
 
 namespace veltra {
@@ -340,7 +341,7 @@ TEST(PixelCanvas, EachFrameLeavesOnlyItsOwnEdgesOnBlack) {
 // The pixels the canvas lists for the line of `segment` on a trail that takes no line whole.
 std::vector<TrailPoint> PointsOf(const LineSegment& segment, const PixelLayout& layout) {
     PixelTrail trail;
-    PixelCanvas canvas(trail, {nullptr, 300, 150, 0, layout}, ClipRect{0, 0, 300, 150});
+    RecordingCanvas canvas(trail, 300, 150, layout, ClipRect{0, 0, 300, 150});
     canvas.MoveTo(segment.x1, segment.y1);
     canvas.LineTo(segment.x2, segment.y2);
     return trail.Points();
@@ -352,7 +353,7 @@ std::vector<TrailPoint> PointsOf(const LineSegment& segment, const PixelLayout& 
 // sides too; and on a trail that takes whole the lines its server draws as the
 // canvas does, those lines as segments of the same pixels, whole or in pieces
 // where the server breaks ties otherwise, and the clipped ones still as points.
-TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
+TEST(RecordingCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
     // A server that draws the canvas's pixels but for lines with ties, which it
     // draws with their last point.
     const ServerLines::Draw tiesAmiss = [](const std::vector<LineSegment>& segments, int width, int height) {
@@ -389,7 +390,7 @@ TEST(PixelCanvas, ItsTrailTurnsThePreviousFrameIntoTheNext) {
                 AdvanceColorCycle(drawn);
                 StepFrame(drawn, canvas);
                 trail.Clear();
-                PixelCanvas traced(trail, {nullptr, 300, 150, 0, layout}, desktop, 50, 50);
+                RecordingCanvas traced(trail, 300, 150, layout, desktop, 50, 50);
                 AdvanceColorCycle(s);
                 StepFrame(s, traced);
 

@@ -6,7 +6,7 @@
 #include <optional>
 #include <cstddef>
 
-#include "pixel_canvas.h"
+#include "recording_canvas.h"
 #include "x11_connection.h"
 #include "x11_server_lines.h"
 
@@ -86,7 +86,7 @@ X11FramePut::~X11FramePut() {
 void X11FramePut::DrawFrame(int width, int height, ClipRect reach,
                                                const std::function<void(DrawingSurface&)>& draw) {
     trail_.Clear();
-    PixelCanvas canvas(trail_, {nullptr, width, height, 0, layout_}, reach);
+    RecordingCanvas canvas(trail_, width, height, layout_, reach);
     draw(canvas);
     PutTrail();
     xcb_flush(connection_);

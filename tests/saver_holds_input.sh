@@ -2,8 +2,8 @@
 # On a desktop with a window manager the saver holds the screen: a window that
 # opens over it is covered again, one that the window manager gives the focus
 # takes no key, and the next key ends the saver with exit code 0. When another
-# program holds the keyboard and the pointer, the saver runs all the same and
-# ends on a key once that program lets go. Under a compositing manager, where
+# program holds the keyboard and the pointer, the saver runs all the same, and
+# a key or a movement ends it as ever. Under a compositing manager, where
 # the X server counts every window as uncovered, a window that opens over the
 # saver is covered again all the same.
 source "$(dirname "$0")/xvfb_session.sh"
@@ -58,13 +58,21 @@ expect_running "while another program holds the keyboard and the pointer"
 [ "$(wc -l <"$SESSION_DIR/veltra.log")" -eq 1 ] ||
     fail "the saver did not say in one line that it runs without holding the input: $(cat "$SESSION_DIR/veltra.log")"
 only_black_and_green beside-a-grab "beside another program's grab"
+# The keys are the user's all the same: one ends the saver while the other program holds them.
 xdotool key x
-sleep 0.3
-expect_running "after a key that the other program holds"
+expect_exit 0 "after a key that another program holds"
 kill "$grabber"
 wait "$grabber" 2>/dev/null || true
-xdotool key x
-expect_exit 0 "after a key, once the other program let go"
+
+other_client grab held
+grabber=$OTHER_PID
+start_veltra /s
+wait_for_window MainForm >/dev/null
+sleep 1.2  # past the first second, in which movements do not count
+xdotool mousemove_relative 5 5
+expect_exit 0 "after a movement of a pointer that another program holds"
+kill "$grabber"
+wait "$grabber" 2>/dev/null || true
 
 xcompmgr >"$SESSION_DIR/xcompmgr.log" 2>&1 &
 compositor=$!

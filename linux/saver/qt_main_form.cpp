@@ -16,8 +16,14 @@ PointerPosition PositionOf(QPoint global) { return {global.x(), global.y()}; }
 
 QtMainForm::QtMainForm(Application& application, TickSource& ticks, ScreenShape screen)
     : QtSaverWindow(application, ticks), screen_(screen) {
+    rawInput_ = X11RawInput::Listen({[this] { Form().FormKeyDown(); },
+                                     [this](MouseButton button) { Form().ButtonDown(button); },
+                                     // The window covers the whole X screen: a release is over it.
+                                     [this](MouseButton button) { Form().ButtonUp(button, true); },
+                                     [this](PointerPosition at) { Form().PointerAt(at); }});
     // Where the pointer stands as the window is made: where it is first seen.
-    Form().PointerAt(PositionOf(QCursor::pos()));
+    // The raw pointer has gone nowhere yet.
+    Form().PointerAt(rawInput_ ? PointerPosition{} : PositionOf(QCursor::pos()));
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowIcon(MainIcon());
     // No window manager may keep the window to one monitor or under its panels.
@@ -48,16 +54,22 @@ PixelSize QtMainForm::ScreenSize() {
     return {size.width(), size.height()};
 }
 
-void QtMainForm::keyPressEvent(QKeyEvent*) { Form().FormKeyDown(); }
+// Where the raw input comes, Qt's is the same input once more, and its
+// movements include those the server makes itself.
+void QtMainForm::keyPressEvent(QKeyEvent*) {
+    if (!rawInput_) Form().FormKeyDown();
+}
 
-void QtMainForm::mousePressEvent(QMouseEvent* event) { Form().ButtonDown(MouseButtonOf(event->button())); }
+void QtMainForm::mousePressEvent(QMouseEvent* event) {
+    if (!rawInput_) Form().ButtonDown(MouseButtonOf(event->button()));
+}
 
 void QtMainForm::mouseReleaseEvent(QMouseEvent* event) {
-    Form().ButtonUp(MouseButtonOf(event->button()), rect().contains(event->position().toPoint()));
+    if (!rawInput_) Form().ButtonUp(MouseButtonOf(event->button()), rect().contains(event->position().toPoint()));
 }
 
 void QtMainForm::mouseMoveEvent(QMouseEvent* event) {
-    Form().PointerAt(PositionOf(event->globalPosition().toPoint()));
+    if (!rawInput_) Form().PointerAt(PositionOf(event->globalPosition().toPoint()));
 }
 
 }  // namespace veltra

@@ -1,18 +1,22 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 
 #include "qt_saver_window.h"
 #include "screen_hold.h"
 #include "screen_shape.h"
 #include "tick_count.h"
+#include "x11_raw_input.h"
 
 namespace veltra {
 
 // The saver's own window on Qt: frameless, over the whole desktop (every
 // monitor), above every other window with the keyboard and the pointer held,
-// the pointer hidden. It hands TMainForm its keys, buttons and pointer
-// positions (global, in logical pixels).
+// the pointer hidden. It hands TMainForm the keys, buttons and pointer
+// movements: on X11 the raw ones of the X server's devices (X11RawInput),
+// which come whatever another client holds and never for a pointer the server
+// moves itself; elsewhere Qt's, with positions global, in logical pixels.
 class QtMainForm : public QtSaverWindow {
 public:
     // The tick source and the screen are there for tests to replace.
@@ -37,6 +41,7 @@ private:
     ScreenShape screen_;
     DesktopWatch desktopWatch_{[this] { FollowDesktop(); }};
     std::optional<ScreenHold> hold_;
+    std::unique_ptr<X11RawInput> rawInput_;
 };
 
 }  // namespace veltra

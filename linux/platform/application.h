@@ -34,7 +34,6 @@ public:
     // Kept here and not in Qt's display name, which X11 would append to every
     // window title.
     void SetTitle(QString title) { title_ = std::move(title); }
-    const QString& Title() const { return title_; }
 
     // Builds a form of class Form from (*this, args...), keeps it until the
     // application ends, and runs its FormCreate with errors going to

@@ -18,6 +18,4 @@ int ShowCursor(bool show) {
     return displayCount;
 }
 
-int CursorDisplayCount() { return displayCount; }
-
 }  // namespace veltra

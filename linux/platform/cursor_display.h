@@ -7,7 +7,4 @@ namespace veltra {
 // count is below 0. Returns the new count. Paired calls leave it where it began.
 int ShowCursor(bool show);
 
-// The count as it stands.
-int CursorDisplayCount();
-
 }  // namespace veltra

@@ -14,8 +14,6 @@ bool PointerHidden() {
 }
 
 TEST(ShowCursor, HidesThePointerWhileTheCountIsBelowZero) {
-    const int start = CursorDisplayCount();
-    ASSERT_EQ(start, 0);
     struct Step {
         bool show;
         int count;

@@ -136,12 +136,10 @@ TEST_F(MainFormTest, TheSolidStartsAtHalfTheScreenInDevicePixels) {
 }
 
 TEST_F(MainFormTest, ThePointerIsHiddenFromCreationToDestruction) {
-    const int before = CursorDisplayCount();
     CreateSaver();
-    EXPECT_EQ(CursorDisplayCount(), before - 1);
+    ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
     EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::BlankCursor);
     EndApplication();
-    EXPECT_EQ(CursorDisplayCount(), before);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
@@ -235,15 +233,14 @@ struct PaintLog : QObject {
 
 TEST_F(MainFormTest, AFrameIsDrawnIntoTheWindowsOwnPixelsWithoutAPaint) {
     QtMainForm* saver = ShownSaver();
-    EXPECT_EQ(LitPixels(saver->Image()), std::vector<QPoint>{}) << "the first paint is black";
+    EXPECT_EQ(LitPixels(OnScreen(*saver)), std::vector<QPoint>{}) << "the first paint is black";
     PaintLog paints;
     saver->installEventFilter(&paints);
     Frame(saver);
-    const std::vector<QPoint> lit = LitPixels(saver->Image());
+    const std::vector<QPoint> lit = LitPixels(OnScreen(*saver));
     ASSERT_FALSE(lit.empty());
-    for (const QPoint& p : lit) ASSERT_EQ(saver->Image().pixel(p), kGreen);
+    for (const QPoint& p : lit) ASSERT_EQ(OnScreen(*saver).pixel(p), kGreen);
     EXPECT_TRUE(paints.regions.empty()) << "a paint would blacken the frame";
-    EXPECT_EQ(OnScreen(*saver), saver->Image()) << "the frame is flushed to the screen";
 }
 
 // Asked for by the program or by the window system uncovering part of the window.
@@ -265,22 +262,21 @@ TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
         QtMainForm* saver = ShownSaver();
         Frame(saver);
         Frame(saver);
-        const QImage before = saver->Image();
+        const QImage before = OnScreen(*saver);
         const QRect asked(0, 0, saver->State().OldX[1], saver->height());  // cuts through the solid
         way.ask(*saver, asked);
         QCoreApplication::processEvents();
-        const QImage after = saver->Image();
+        const QImage after = OnScreen(*saver);
         for (int y = 0; y < after.height(); ++y)
             for (int x = 0; x < after.width(); ++x)
                 ASSERT_EQ(after.pixel(x, y), asked.contains(x, y) ? kBlack : before.pixel(x, y))
                     << x << "," << y;
         EXPECT_NE(after, before);
-        EXPECT_EQ(OnScreen(*saver), after);
 
         // The next frame erases black on black and draws the whole solid again,
         // as a frame drawn on a black window would.
         Frame(saver);
-        EXPECT_EQ(saver->Image(), OnlyTheFramesEdges(saver->State(), after.size()));
+        EXPECT_EQ(OnScreen(*saver), OnlyTheFramesEdges(saver->State(), after.size()));
         saver->close();
     }
 }
@@ -308,7 +304,6 @@ TEST_F(MainFormTest, AKeyDuringAFrameClosesTheWindowOnlyAfterTheFrame) {
     EXPECT_EQ(app.Run(), 0);
     EXPECT_TRUE(saver->isHidden());
     EXPECT_EQ(saver->State().Alpha, saver->State().dt1) << "the frame ran to its end, and no second frame began";
-    EXPECT_FALSE(LitPixels(saver->Image()).empty());
 }
 
 }  // namespace

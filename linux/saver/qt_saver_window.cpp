@@ -1,6 +1,5 @@
 #include "qt_saver_window.h"
 
-#include <QBackingStore>
 #include <QExposeEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -24,13 +23,6 @@ QtSaverWindow::QtSaverWindow(Application& application, TickSource& ticks)
         setAttribute(Qt::WA_PaintOnScreen);
         setAttribute(Qt::WA_NoSystemBackground);
     }
-}
-
-QImage QtSaverWindow::Image() const {
-    QBackingStore* store = backingStore();
-    if (!store || store->paintDevice()->devType() != QInternal::Image) return {};
-    // A copy of its own: the window goes on drawing into the backing store's pixels.
-    return static_cast<const QImage*>(store->paintDevice())->copy();
 }
 
 void QtSaverWindow::SetFrameHandler(FrameHandler frame) { application_.SetOnFrame(std::move(frame), ticks_); }

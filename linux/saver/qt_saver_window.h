@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QImage>
 #include <QWidget>
 #include <memory>
 #include <optional>
@@ -34,9 +33,6 @@ public:
     uint32_t AppIdle() { return form_.AppIdle(); }
 
     const AnimationState& State() const { return form_.State(); }
-    // What the backing store's pixels hold now: the window's, where they are
-    // not the X server's.
-    QImage Image() const;
 
 protected:
     bool event(QEvent* event) override;

@@ -3,8 +3,6 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "x11_root_window.h"
-#include "x11_window_watch.h"
 
 namespace veltra {
 
@@ -35,15 +33,14 @@ ScreenShape DesktopShapeOf(const QList<ScreenShape>& screens, const QRect& rootW
     return {LogicalThrough(screens.first(), desktop), screens.first().devicePixelRatio};
 }
 
-ScreenShape DesktopShape() {
+ScreenShape DesktopShape(const QRect& rootWindow) {
     QList<ScreenShape> screens;
     for (const QScreen* screen : QGuiApplication::screens())
         screens.append({screen->geometry(), screen->devicePixelRatio()});
-    return DesktopShapeOf(screens, X11RootWindowRect());
+    return DesktopShapeOf(screens, rootWindow);
 }
 
-DesktopWatch::DesktopWatch(std::function<void()> changed)
-    : rootWindow_(X11WindowWatch::Open(X11RootWindowId())) {
+DesktopWatch::DesktopWatch(std::function<void()> changed) {
     settle_.setSingleShot(true);
     settle_.setInterval(0);
     connect(&settle_, &QTimer::timeout, this, std::move(changed));
@@ -54,11 +51,7 @@ DesktopWatch::DesktopWatch(std::function<void()> changed)
     });
     connect(qGuiApp, &QGuiApplication::screenRemoved, &settle_, qOverload<>(&QTimer::start));
     connect(qGuiApp, &QGuiApplication::primaryScreenChanged, &settle_, qOverload<>(&QTimer::start));
-    if (rootWindow_) rootWindow_->OnResize([this] { settle_.start(); });
 }
-
-// Out of line, where X11WindowWatch is complete.
-DesktopWatch::~DesktopWatch() = default;
 
 void DesktopWatch::Watch(QScreen* screen) {
     connect(screen, &QScreen::geometryChanged, &settle_, qOverload<>(&QTimer::start));

@@ -6,13 +6,10 @@
 #include <QSize>
 #include <QTimer>
 #include <functional>
-#include <memory>
 
 class QScreen;
 
 namespace veltra {
-
-class X11WindowWatch;
 
 // Where a window lies in logical pixels, and how many device pixels make one
 // logical pixel. For one of Qt's screens the top-left corner is the same in both
@@ -35,24 +32,24 @@ struct ScreenShape {
 // around that screen's corner. Empty when there are no screens.
 ScreenShape DesktopShapeOf(const QList<ScreenShape>& screens, const QRect& rootWindow = {});
 
-// The desktop as the window system has it now.
-ScreenShape DesktopShape();
+// The desktop as the window system has it now, with `rootWindow` (DesktopShapeOf).
+ScreenShape DesktopShape(const QRect& rootWindow = {});
 
 // Calls `changed` when the desktop may have taken another shape: a screen added
-// or removed, one of them moved, resized or given another ratio, or the X
-// screen resized. A burst of such news, as one monitor plugged in brings, makes
-// one call, from the event loop once the burst is over.
+// or removed, one of them moved, resized or given another ratio, or whatever
+// else MayHaveChanged is told of. A burst of such news, as one monitor plugged
+// in brings, makes one call, from the event loop once the burst is over.
 class DesktopWatch : public QObject {
 public:
     explicit DesktopWatch(std::function<void()> changed);
-    ~DesktopWatch() override;
+
+    // News that Qt does not tell of, such as an X screen resized under monitors that stay as they were.
+    void MayHaveChanged() { settle_.start(); }
 
 private:
     void Watch(QScreen* screen);
 
     QTimer settle_;
-    // Qt tells of no change of the X screen's size that leaves its monitors as they were.
-    std::unique_ptr<X11WindowWatch> rootWindow_;
 };
 
 }  // namespace veltra

@@ -19,8 +19,8 @@
 #include "foreign_window.h"
 #include "module_identity.h"
 #include "platform_start.h"
-#include "qt_embedded_form.h"
-#include "qt_main_form.h"
+#include "x11_hosted_form.h"
+#include "x11_main_form.h"
 #include "saver_placement.h"
 #include "settings_options.h"
 #include "single_instance.h"
@@ -76,7 +76,7 @@ int Start(int argc, char** argv) {
             if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
                 application.CreateForm<WaylandMainForm>();
             else
-                application.CreateForm<QtMainForm>();
+                application.CreateForm<X11MainForm>();
         } else {
             auto opened = ForeignWindow::Open(placement.kind == SaverPlacement::Kind::RootWindow ? X11RootWindowId()
                                                                                               : placement.window);
@@ -85,7 +85,7 @@ int Start(int argc, char** argv) {
                 return 1;
             }
             foreign = std::move(std::get<std::unique_ptr<ForeignWindow>>(opened));
-            application.CreateForm<QtEmbeddedForm>(*foreign);
+            application.CreateForm<X11HostedForm>(*foreign);
         }
     } catch (const std::exception& error) {
         // The form could not be built at all; there is nothing to run.

@@ -23,4 +23,6 @@ QRect X11RootWindowRect() {
     return geometry ? QRect(0, 0, geometry->width, geometry->height) : QRect();
 }
 
+ScreenShape X11DesktopShape() { return DesktopShape(X11RootWindowRect()); }
+
 }  // namespace veltra

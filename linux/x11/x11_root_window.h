@@ -3,6 +3,8 @@
 #include <QRect>
 #include <cstdint>
 
+#include "screen_shape.h"
+
 namespace veltra {
 
 // The root window of the X display's default screen, the one DISPLAY names:
@@ -13,5 +15,9 @@ uint32_t X11RootWindowId();
 // screen, which may be more than its monitors show. Empty on any other window
 // system.
 QRect X11RootWindowRect();
+
+// The desktop that the saver covers on X11: every monitor and the whole root
+// window (DesktopShapeOf); Qt's screens alone on any other window system.
+ScreenShape X11DesktopShape();
 
 }  // namespace veltra

@@ -7,7 +7,7 @@
 #include "application.h"
 #include "main_form.h"
 #include "tick_source.h"
-#include "x11_frame_put.h"
+#include "x11_frames.h"
 
 namespace veltra {
 
@@ -19,15 +19,15 @@ namespace veltra {
 // On X11 the X server holds the pixels, the one copy there is: the window's
 // background is black, which the server paints on map and on every expose,
 // Qt paints nothing and keeps no backing store, and a frame's pixels go to the
-// server alone (X11FramePut); an expose draws the last frame again. Elsewhere
+// server alone (X11Frames); an expose draws the last frame again. Elsewhere
 // the pixels are Qt's backing store, a frame is drawn straight into it and
 // only the rectangle it touched is flushed, and a paint blackens what it asks
 // for.
 // The window built on it runs the form's FormDestroy in its own destructor,
 // while the host calls that it makes are still its own.
-class QtSaverWindow : public QWidget, protected SaverWindowHost {
+class X11SaverWindow : public QWidget, protected SaverWindowHost {
 public:
-    QtSaverWindow(Application& application, TickSource& ticks);
+    X11SaverWindow(Application& application, TickSource& ticks);
 
     void FormCreate() { form_.FormCreate(); }
     uint32_t AppIdle() { return form_.AppIdle(); }
@@ -71,7 +71,7 @@ private:
     std::optional<Reach> reach_;
     const bool onX11_;
     // Where a frame's pixels go to the X server, from the first frame on.
-    std::unique_ptr<X11FramePut> framePut_;
+    std::unique_ptr<X11Frames> frames_;
 };
 
 }  // namespace veltra

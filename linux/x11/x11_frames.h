@@ -31,15 +31,15 @@ namespace veltra {
 // keeps the window and its input; the window's background is black, which
 // the server paints on map and on every expose, and nothing else of it lies
 // in this program's memory.
-class X11FramePut {
+class X11Frames {
 public:
     // For the X window of `window`, when Qt draws on X11 and the window's
     // colours are channels of its pixels; null otherwise (no X11, or a palette).
-    static std::unique_ptr<X11FramePut> For(const QWindow& window);
+    static std::unique_ptr<X11Frames> For(const QWindow& window);
 
-    ~X11FramePut();
-    X11FramePut(const X11FramePut&) = delete;
-    X11FramePut& operator=(const X11FramePut&) = delete;
+    ~X11Frames();
+    X11Frames(const X11Frames&) = delete;
+    X11Frames& operator=(const X11Frames&) = delete;
 
     // Draws a frame by `draw` on the window, `width` × `height` device pixels
     // of which drawing can reach `reach`, and sends it.
@@ -49,7 +49,7 @@ public:
     void Redraw();
 
 private:
-    X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout);
+    X11Frames(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout);
 
     // Shows every pixel and segment of the trail at its place in the window, in its pen.
     void PutTrail();

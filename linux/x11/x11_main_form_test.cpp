@@ -1,4 +1,4 @@
-#include "qt_main_form.h"
+#include "x11_main_form.h"
 
 #include <gtest/gtest.h>
 
@@ -29,19 +29,19 @@ const ScreenShape kVga{QRect(0, 0, 640, 480), 1};
 // configuration directory.
 class MainFormTest : public TempConfigHome {
 protected:
-    QtMainForm* CreateSaver(ScreenShape screen = kVga) {
+    X11MainForm* CreateSaver(ScreenShape screen = kVga) {
         app_ = std::make_unique<Application>();
-        return app_->CreateForm<QtMainForm>(ticks_, screen);
+        return app_->CreateForm<X11MainForm>(ticks_, screen);
     }
     // Shown on the whole screen and painted, as the message loop does first.
-    QtMainForm* ShownSaver() {
-        QtMainForm* saver = CreateSaver(DesktopShape());
+    X11MainForm* ShownSaver() {
+        X11MainForm* saver = CreateSaver(X11DesktopShape());
         saver->show();
         QCoreApplication::processEvents();
         return saver;
     }
     void EndApplication() { app_.reset(); }
-    void Frame(QtMainForm* saver) { saver->AppIdle(); }
+    void Frame(X11MainForm* saver) { saver->AppIdle(); }
 
     FakeTickSource ticks_{5000, 1};
     std::unique_ptr<Application> app_;
@@ -56,7 +56,7 @@ std::vector<QPoint> LitPixels(const QImage& image) {
 }
 
 // A mouse event at `at`, by default somewhere the pointer has not been.
-void Send(QtMainForm* saver, QEvent::Type type, Qt::MouseButton button,
+void Send(X11MainForm* saver, QEvent::Type type, Qt::MouseButton button,
           QPointF at = QCursor::pos() + QPoint(10, 10)) {
     QMouseEvent event(type, saver->mapFromGlobal(at), at, button,
                       type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::MouseButtons(button),
@@ -64,13 +64,13 @@ void Send(QtMainForm* saver, QEvent::Type type, Qt::MouseButton button,
     QCoreApplication::sendEvent(saver, &event);
 }
 
-void Key(QtMainForm* saver, Qt::Key key, Qt::KeyboardModifiers modifiers) {
+void Key(X11MainForm* saver, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QKeyEvent event(QEvent::KeyPress, key, modifiers);
     QCoreApplication::sendEvent(saver, &event);
 }
 
 TEST_F(MainFormTest, WithoutASettingsFileTheStateStartsFromTheDefaults) {
-    const QtMainForm* saver = CreateSaver();
+    const X11MainForm* saver = CreateSaver();
     const AnimationState& s = saver->State();
     EXPECT_EQ(s.dx, 4);
     EXPECT_EQ(s.dy, 4);
@@ -146,42 +146,42 @@ TEST_F(MainFormTest, ThePointerIsHiddenFromCreationToDestruction) {
 TEST_F(MainFormTest, AnyKeyAndALeftClickCloseAtOnceTheOtherButtonsDoNot) {
     struct Case {
         const char* name;
-        std::function<void(QtMainForm*)> input;
+        std::function<void(X11MainForm*)> input;
         bool closes;
     };
     const Case cases[] = {
-        {"a letter", [](QtMainForm* w) { Key(w, Qt::Key_A, Qt::NoModifier); }, true},
-        {"a shifted letter", [](QtMainForm* w) { Key(w, Qt::Key_A, Qt::ShiftModifier); }, true},
-        {"Escape", [](QtMainForm* w) { Key(w, Qt::Key_Escape, Qt::NoModifier); }, true},
-        {"Tab", [](QtMainForm* w) { Key(w, Qt::Key_Tab, Qt::NoModifier); }, true},
-        {"Shift+Tab", [](QtMainForm* w) { Key(w, Qt::Key_Backtab, Qt::ShiftModifier); }, true},
-        {"Alt alone", [](QtMainForm* w) { Key(w, Qt::Key_Alt, Qt::AltModifier); }, true},
-        {"Alt+F4", [](QtMainForm* w) { Key(w, Qt::Key_F4, Qt::AltModifier); }, true},
+        {"a letter", [](X11MainForm* w) { Key(w, Qt::Key_A, Qt::NoModifier); }, true},
+        {"a shifted letter", [](X11MainForm* w) { Key(w, Qt::Key_A, Qt::ShiftModifier); }, true},
+        {"Escape", [](X11MainForm* w) { Key(w, Qt::Key_Escape, Qt::NoModifier); }, true},
+        {"Tab", [](X11MainForm* w) { Key(w, Qt::Key_Tab, Qt::NoModifier); }, true},
+        {"Shift+Tab", [](X11MainForm* w) { Key(w, Qt::Key_Backtab, Qt::ShiftModifier); }, true},
+        {"Alt alone", [](X11MainForm* w) { Key(w, Qt::Key_Alt, Qt::AltModifier); }, true},
+        {"Alt+F4", [](X11MainForm* w) { Key(w, Qt::Key_F4, Qt::AltModifier); }, true},
         {"left click",
-         [](QtMainForm* w) {
+         [](X11MainForm* w) {
              Send(w, QEvent::MouseButtonPress, Qt::LeftButton);
              Send(w, QEvent::MouseButtonRelease, Qt::LeftButton);
          },
          true},
         {"left button only pressed",
-         [](QtMainForm* w) { Send(w, QEvent::MouseButtonPress, Qt::LeftButton); }, false},
+         [](X11MainForm* w) { Send(w, QEvent::MouseButtonPress, Qt::LeftButton); }, false},
         {"left button only released",
-         [](QtMainForm* w) { Send(w, QEvent::MouseButtonRelease, Qt::LeftButton); }, false},
+         [](X11MainForm* w) { Send(w, QEvent::MouseButtonRelease, Qt::LeftButton); }, false},
         {"right click",
-         [](QtMainForm* w) {
+         [](X11MainForm* w) {
              Send(w, QEvent::MouseButtonPress, Qt::RightButton);
              Send(w, QEvent::MouseButtonRelease, Qt::RightButton);
          },
          false},
         {"middle click",
-         [](QtMainForm* w) {
+         [](X11MainForm* w) {
              Send(w, QEvent::MouseButtonPress, Qt::MiddleButton);
              Send(w, QEvent::MouseButtonRelease, Qt::MiddleButton);
          },
          false},
     };
     for (const Case& c : cases) {
-        QtMainForm* saver = ShownSaver();
+        X11MainForm* saver = ShownSaver();
         c.input(saver);
         EXPECT_EQ(saver->isHidden(), c.closes) << c.name;
     }
@@ -203,7 +203,7 @@ TEST_F(MainFormTest, AMouseMovementClosesOnlyMoreThan1000msAfterCreation) {
     };
     for (const Case& c : cases) {
         ticks_ = FakeTickSource(c.created, 0);
-        QtMainForm* saver = ShownSaver();
+        X11MainForm* saver = ShownSaver();
         ticks_.now = c.created + c.elapsed;
         Send(saver, QEvent::MouseMove, Qt::NoButton);
         EXPECT_EQ(saver->isHidden(), c.closes) << c.name;
@@ -212,7 +212,7 @@ TEST_F(MainFormTest, AMouseMovementClosesOnlyMoreThan1000msAfterCreation) {
 
 TEST_F(MainFormTest, AMovementReportedToWhereThePointerAlreadyIsIsNoMovement) {
     // Qt reports one before a button event when it has not yet seen the pointer.
-    QtMainForm* saver = ShownSaver();
+    X11MainForm* saver = ShownSaver();
     ticks_.now += 5000;
     Send(saver, QEvent::MouseMove, Qt::NoButton, QCursor::pos());
     Send(saver, QEvent::MouseButtonPress, Qt::RightButton, QCursor::pos());
@@ -232,7 +232,7 @@ struct PaintLog : QObject {
 };
 
 TEST_F(MainFormTest, AFrameIsDrawnIntoTheWindowsOwnPixelsWithoutAPaint) {
-    QtMainForm* saver = ShownSaver();
+    X11MainForm* saver = ShownSaver();
     EXPECT_EQ(LitPixels(OnScreen(*saver)), std::vector<QPoint>{}) << "the first paint is black";
     PaintLog paints;
     saver->installEventFilter(&paints);
@@ -247,19 +247,19 @@ TEST_F(MainFormTest, AFrameIsDrawnIntoTheWindowsOwnPixelsWithoutAPaint) {
 TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
     struct Way {
         const char* name;
-        void (*ask)(QtMainForm&, const QRect&);
+        void (*ask)(X11MainForm&, const QRect&);
     };
     const Way ways[] = {
-        {"update", [](QtMainForm& w, const QRect& r) { w.update(r); }},
+        {"update", [](X11MainForm& w, const QRect& r) { w.update(r); }},
         {"expose",
-         [](QtMainForm& w, const QRect& r) {
+         [](X11MainForm& w, const QRect& r) {
              QExposeEvent expose{QRegion(r)};
              QCoreApplication::sendEvent(w.windowHandle(), &expose);
          }},
     };
     for (const Way& way : ways) {
         SCOPED_TRACE(way.name);
-        QtMainForm* saver = ShownSaver();
+        X11MainForm* saver = ShownSaver();
         Frame(saver);
         Frame(saver);
         const QImage before = OnScreen(*saver);
@@ -296,7 +296,7 @@ struct KeyDuringTheWait : FakeTickSource {
 TEST_F(MainFormTest, AKeyDuringAFrameClosesTheWindowOnlyAfterTheFrame) {
     KeyDuringTheWait ticks(5000, 1);
     Application app;
-    QtMainForm* saver = app.CreateForm<QtMainForm>(ticks, kVga);
+    X11MainForm* saver = app.CreateForm<X11MainForm>(ticks, kVga);
     ticks.window = saver;
     // Reading 1 is the creation's, 2 the loop's start, 3 the first frame's
     // timer; 4 is read as the frame ends, to time the wait after it.

@@ -1,4 +1,4 @@
-#include "qt_main_form.h"
+#include "x11_main_form.h"
 
 #include <QCursor>
 #include <QMouseEvent>
@@ -14,8 +14,9 @@ PointerPosition PositionOf(QPoint global) { return {global.x(), global.y()}; }
 
 }  // namespace
 
-QtMainForm::QtMainForm(Application& application, TickSource& ticks, ScreenShape screen)
-    : QtSaverWindow(application, ticks), screen_(screen) {
+X11MainForm::X11MainForm(Application& application, TickSource& ticks, ScreenShape screen)
+    : X11SaverWindow(application, ticks), screen_(screen), rootWindow_(X11WindowWatch::Open(X11RootWindowId())) {
+    if (rootWindow_) rootWindow_->OnResize([this] { desktopWatch_.MayHaveChanged(); });
     rawInput_ = X11RawInput::Listen({[this] { Form().FormKeyDown(); },
                                      [this](MouseButton button) { Form().ButtonDown(button); },
                                      // The window covers the whole X screen: a release is over it.
@@ -32,7 +33,7 @@ QtMainForm::QtMainForm(Application& application, TickSource& ticks, ScreenShape 
     setMouseTracking(true);
 }
 
-void QtMainForm::Maximize() {
+void X11MainForm::Maximize() {
     // Without a window manager the full-screen state is ignored, so the window
     // takes the screen's geometry as well.
     setGeometry(screen_.geometry);
@@ -42,33 +43,33 @@ void QtMainForm::Maximize() {
     if (!hold_) hold_.emplace(*windowHandle());
 }
 
-void QtMainForm::FollowDesktop() {
-    screen_ = DesktopShape();
+void X11MainForm::FollowDesktop() {
+    screen_ = X11DesktopShape();
     setGeometry(screen_.geometry);
 }
 
-void QtMainForm::ShowCursor(bool show) { veltra::ShowCursor(show); }
+void X11MainForm::ShowCursor(bool show) { veltra::ShowCursor(show); }
 
-PixelSize QtMainForm::ScreenSize() {
+PixelSize X11MainForm::ScreenSize() {
     const QSize size = screen_.DeviceSize();
     return {size.width(), size.height()};
 }
 
 // Where the raw input comes, Qt's is the same input once more, and its
 // movements include those the server makes itself.
-void QtMainForm::keyPressEvent(QKeyEvent*) {
+void X11MainForm::keyPressEvent(QKeyEvent*) {
     if (!rawInput_) Form().FormKeyDown();
 }
 
-void QtMainForm::mousePressEvent(QMouseEvent* event) {
+void X11MainForm::mousePressEvent(QMouseEvent* event) {
     if (!rawInput_) Form().ButtonDown(MouseButtonOf(event->button()));
 }
 
-void QtMainForm::mouseReleaseEvent(QMouseEvent* event) {
+void X11MainForm::mouseReleaseEvent(QMouseEvent* event) {
     if (!rawInput_) Form().ButtonUp(MouseButtonOf(event->button()), rect().contains(event->position().toPoint()));
 }
 
-void QtMainForm::mouseMoveEvent(QMouseEvent* event) {
+void X11MainForm::mouseMoveEvent(QMouseEvent* event) {
     if (!rawInput_) Form().PointerAt(PositionOf(event->globalPosition().toPoint()));
 }
 

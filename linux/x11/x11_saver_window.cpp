@@ -1,4 +1,4 @@
-#include "qt_saver_window.h"
+#include "x11_saver_window.h"
 
 #include <QExposeEvent>
 #include <QPaintEvent>
@@ -14,7 +14,7 @@
 
 namespace veltra {
 
-QtSaverWindow::QtSaverWindow(Application& application, TickSource& ticks)
+X11SaverWindow::X11SaverWindow(Application& application, TickSource& ticks)
     : application_(application), ticks_(ticks), form_(*this, ticks_), onX11_(X11Connection() != nullptr) {
     // A paint covers its whole region itself, and Qt erases nothing before it.
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -25,20 +25,20 @@ QtSaverWindow::QtSaverWindow(Application& application, TickSource& ticks)
     }
 }
 
-void QtSaverWindow::SetFrameHandler(FrameHandler frame) { application_.SetOnFrame(std::move(frame), ticks_); }
+void X11SaverWindow::SetFrameHandler(FrameHandler frame) { application_.SetOnFrame(std::move(frame), ticks_); }
 
-void QtSaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
+void X11SaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
     if (!reach_) reach_ = FindReach();
     if (!onX11_) return DrawThroughBackingStore(draw);
-    if (!framePut_) {
-        framePut_ = X11FramePut::For(*windowHandle());
+    if (!frames_) {
+        frames_ = X11Frames::For(*windowHandle());
         // Pixels of a palette are none the canvas can write.
-        if (!framePut_) return EndUndrawable();
+        if (!frames_) return EndUndrawable();
     }
-    framePut_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
+    frames_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
 }
 
-void QtSaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw) {
+void X11SaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw) {
     BackingStoreFrame frame(*this, rect(), [clip = reach_->clip] { return clip; });
     // An image of a kind the canvas does not know is never written as if it were another.
     if (frame.Undrawable()) EndUndrawable();
@@ -46,7 +46,7 @@ void QtSaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurf
     framesDrawn_ = true;
 }  // the frame is shown here
 
-bool QtSaverWindow::event(QEvent* event) {
+bool X11SaverWindow::event(QEvent* event) {
     // A frame's reach changes only with the window's size, its showing, and
     // the screen it is on, whose pixels may be of another size; asked of Qt on
     // every frame, it would cost more than the frame's own lines.
@@ -58,15 +58,15 @@ bool QtSaverWindow::event(QEvent* event) {
     return QWidget::event(event);
 }
 
-void QtSaverWindow::paintEvent(QPaintEvent* event) {
+void X11SaverWindow::paintEvent(QPaintEvent* event) {
     if (onX11_) return;
     QPainter canvas(this);
     canvas.fillRect(event->rect(), Qt::black);
 }
 
-QPaintEngine* QtSaverWindow::paintEngine() const { return onX11_ ? nullptr : QWidget::paintEngine(); }
+QPaintEngine* X11SaverWindow::paintEngine() const { return onX11_ ? nullptr : QWidget::paintEngine(); }
 
-void QtSaverWindow::showEvent(QShowEvent*) {
+void X11SaverWindow::showEvent(QShowEvent*) {
     windowHandle()->installEventFilter(this);
     // The colours of a display of 8 bits or fewer are a palette's, and Qt's
     // backing store has no pixels there that anyone could paint: said before
@@ -74,7 +74,7 @@ void QtSaverWindow::showEvent(QShowEvent*) {
     if (screen()->depth() <= 8) EndUndrawable();
 }
 
-void QtSaverWindow::EndUndrawable() {
+void X11SaverWindow::EndUndrawable() {
     std::fprintf(stderr,
                  "veltra: cannot draw on this display (depth %d): its pixels are none that "
                  "the saver can write\n",
@@ -82,11 +82,11 @@ void QtSaverWindow::EndUndrawable() {
     application_.Terminate(1);
 }
 
-bool QtSaverWindow::eventFilter(QObject* watched, QEvent* event) {
+bool X11SaverWindow::eventFilter(QObject* watched, QEvent* event) {
     if (watched != windowHandle() || event->type() != QEvent::Expose) return false;
     // The server has painted the exposed part black; the frame on it comes again.
-    if (framePut_) {
-        framePut_->Redraw();
+    if (frames_) {
+        frames_->Redraw();
         return false;
     }
     // Qt answers the window system's expose from its backing store and paints
@@ -102,7 +102,7 @@ bool QtSaverWindow::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-QtSaverWindow::Reach QtSaverWindow::FindReach() const {
+X11SaverWindow::Reach X11SaverWindow::FindReach() const {
     const qreal ratio = devicePixelRatioF();
     const QRect visible = ToDevicePixels(rect() & visibleRegion().boundingRect(), ratio);
     return {size() * ratio,

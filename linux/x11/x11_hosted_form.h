@@ -1,7 +1,7 @@
 #pragma once
 
 #include "foreign_window.h"
-#include "qt_saver_window.h"
+#include "x11_saver_window.h"
 #include "tick_count.h"
 
 namespace veltra {
@@ -12,11 +12,11 @@ namespace veltra {
 // itself; when its window goes away, the saver ends too. On the root
 // window the saver is the desktop instead: a window of its own over the whole
 // X screen, beneath every other one and in no taskbar.
-class QtEmbeddedForm : public QtSaverWindow {
+class X11HostedForm : public X11SaverWindow {
 public:
-    QtEmbeddedForm(Application& application, ForeignWindow& foreign,
+    X11HostedForm(Application& application, ForeignWindow& foreign,
                    TickSource& ticks = SystemTicks());
-    ~QtEmbeddedForm() override { Form().FormDestroy(); }
+    ~X11HostedForm() override { Form().FormDestroy(); }
 
 protected:
     void showEvent(QShowEvent* event) override;

@@ -3,11 +3,13 @@
 #include <memory>
 #include <optional>
 
-#include "qt_saver_window.h"
+#include "x11_saver_window.h"
 #include "screen_hold.h"
 #include "screen_shape.h"
 #include "tick_count.h"
 #include "x11_raw_input.h"
+#include "x11_root_window.h"
+#include "x11_window_watch.h"
 
 namespace veltra {
 
@@ -17,12 +19,12 @@ namespace veltra {
 // movements: on X11 the raw ones of the X server's devices (X11RawInput),
 // which come whatever another client holds and never for a pointer the server
 // moves itself; elsewhere Qt's, with positions global, in logical pixels.
-class QtMainForm : public QtSaverWindow {
+class X11MainForm : public X11SaverWindow {
 public:
     // The tick source and the screen are there for tests to replace.
-    explicit QtMainForm(Application& application, TickSource& ticks = SystemTicks(),
-                        ScreenShape screen = DesktopShape());
-    ~QtMainForm() override { Form().FormDestroy(); }
+    explicit X11MainForm(Application& application, TickSource& ticks = SystemTicks(),
+                        ScreenShape screen = X11DesktopShape());
+    ~X11MainForm() override { Form().FormDestroy(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -40,6 +42,8 @@ private:
 
     ScreenShape screen_;
     DesktopWatch desktopWatch_{[this] { FollowDesktop(); }};
+    // Qt tells of no change of the X screen's size that leaves its monitors as they were.
+    std::unique_ptr<X11WindowWatch> rootWindow_;
     std::optional<ScreenHold> hold_;
     std::unique_ptr<X11RawInput> rawInput_;
 };

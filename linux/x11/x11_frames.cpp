@@ -1,4 +1,4 @@
-#include "x11_frame_put.h"
+#include "x11_frames.h"
 
 #include <QWindow>
 #include <algorithm>
@@ -61,29 +61,29 @@ void InRequests(const Item* first, std::size_t count, std::size_t bytesPerReques
 
 }  // namespace
 
-std::unique_ptr<X11FramePut> X11FramePut::For(const QWindow& window) {
+std::unique_ptr<X11Frames> X11Frames::For(const QWindow& window) {
     xcb_connection_t* connection = X11Connection();
     if (!connection) return nullptr;
     const auto id = static_cast<xcb_window_t>(window.winId());
     const std::optional<PixelLayout> layout = LayoutOf(connection, id);
     if (!layout) return nullptr;
-    std::unique_ptr<X11FramePut> put(new X11FramePut(connection, id, *layout));
+    std::unique_ptr<X11Frames> put(new X11Frames(connection, id, *layout));
     put->trail_.SetServerLines(X11ServerLines(connection, id));
     return put;
 }
 
-X11FramePut::X11FramePut(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout)
+X11Frames::X11Frames(xcb_connection_t* connection, xcb_window_t window, const PixelLayout& layout)
     : connection_(connection), window_(window), layout_(layout) {
     // As much in one request as its largest size holds, after the request's own 12 bytes.
     bytesPerRequest_ = std::size_t{xcb_get_maximum_request_length(connection_)} * 4 - 12;
 }
 
-X11FramePut::~X11FramePut() {
+X11Frames::~X11Frames() {
     for (const PenContext& pen : pens_) xcb_free_gc(connection_, pen.context);
     xcb_flush(connection_);
 }
 
-void X11FramePut::DrawFrame(int width, int height, ClipRect reach,
+void X11Frames::DrawFrame(int width, int height, ClipRect reach,
                                                const std::function<void(DrawingSurface&)>& draw) {
     trail_.Clear();
     RecordingCanvas canvas(trail_, width, height, layout_, reach);
@@ -92,12 +92,12 @@ void X11FramePut::DrawFrame(int width, int height, ClipRect reach,
     xcb_flush(connection_);
 }
 
-void X11FramePut::Redraw() {
+void X11Frames::Redraw() {
     PutTrail();
     xcb_flush(connection_);
 }
 
-xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
+xcb_gcontext_t X11Frames::ContextFor(uint32_t pixel) {
     for (const PenContext& pen : pens_)
         if (pen.pixel == pixel) return pen.context;
     const xcb_gcontext_t context = MakeCanvasContext(connection_, window_, pixel);
@@ -105,7 +105,7 @@ xcb_gcontext_t X11FramePut::ContextFor(uint32_t pixel) {
     return context;
 }
 
-void X11FramePut::PutTrail() {
+void X11Frames::PutTrail() {
     const auto* point = reinterpret_cast<const xcb_point_t*>(trail_.Points().data());
     const auto* segment = reinterpret_cast<const xcb_segment_t*>(trail_.Segments().data());
     for (const PixelTrail::Pen& pen : trail_.Pens()) {

@@ -1,4 +1,4 @@
-#include "qt_embedded_form.h"
+#include "x11_hosted_form.h"
 
 #include <QWindow>
 
@@ -6,15 +6,15 @@
 
 namespace veltra {
 
-QtEmbeddedForm::QtEmbeddedForm(Application& application, ForeignWindow& foreign, TickSource& ticks)
-    : QtSaverWindow(application, ticks), foreign_(foreign) {
+X11HostedForm::X11HostedForm(Application& application, ForeignWindow& foreign, TickSource& ticks)
+    : X11SaverWindow(application, ticks), foreign_(foreign) {
     setWindowTitle(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint | Qt::WindowTransparentForInput);
     foreign_.Watch().OnResize([this] { setGeometry(ForeignArea()); });
     foreign_.Watch().OnGone([this] { close(); });
 }
 
-void QtEmbeddedForm::Maximize() {
+void X11HostedForm::Maximize() {
     if (foreign_.IsRoot()) {
         // A window of its own over the whole root window, which the window
         // manager treats as the desktop.
@@ -32,18 +32,18 @@ void QtEmbeddedForm::Maximize() {
     setGeometry(ForeignArea());
 }
 
-void QtEmbeddedForm::showEvent(QShowEvent* event) {
-    QtSaverWindow::showEvent(event);
+void X11HostedForm::showEvent(QShowEvent* event) {
+    X11SaverWindow::showEvent(event);
     // Without a window manager, nothing else keeps the desktop beneath the other windows.
     if (foreign_.IsRoot()) lower();
 }
 
-PixelSize QtEmbeddedForm::ScreenSize() {
+PixelSize X11HostedForm::ScreenSize() {
     const QSize size = foreign_.Watch().Size();
     return {size.width(), size.height()};
 }
 
-QRect QtEmbeddedForm::ForeignArea() const {
+QRect X11HostedForm::ForeignArea() const {
     return QRect(QPoint(), (QSizeF(foreign_.Watch().Size()) / devicePixelRatioF()).toSize());
 }
 

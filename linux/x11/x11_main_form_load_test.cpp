@@ -11,7 +11,7 @@
 
 #include "color_cycle.h"
 #include "fake_tick_source.h"
-#include "qt_main_form.h"
+#include "x11_main_form.h"
 #include "saver_window_probe.h"
 #include "temp_config_home.h"
 
@@ -37,7 +37,7 @@ std::string MegabyteSettingsFile() {
 // mouse movements within its first second, the right and middle buttons, the
 // wheel, keys going up, paints asked for by the program and exposes by the
 // window system, all over the window and beyond it.
-void Flood(QtMainForm* saver, QRandomGenerator& random) {
+void Flood(X11MainForm* saver, QRandomGenerator& random) {
     const auto anywhere = [&] {
         return QPointF(random.bounded(-50, 700), random.bounded(-50, 530));
     };
@@ -93,7 +93,7 @@ TEST_F(MainFormLoadTest, AFloodOfEventsAndAMegabyteSettingsFileLeaveEveryFrameTo
     WriteText("VELTRA.INI", MegabyteSettingsFile());
     FakeTickSource ticks(5000, 0);  // the clock stands still: every movement comes early
     Application app;
-    QtMainForm* saver = app.CreateForm<QtMainForm>(ticks, kVga);
+    X11MainForm* saver = app.CreateForm<X11MainForm>(ticks, kVga);
     const AnimationState& s = saver->State();
     ASSERT_EQ(s.dx, 7);
     ASSERT_EQ(s.dy, -5);

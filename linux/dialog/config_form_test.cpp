@@ -1,4 +1,5 @@
 #include "config_form.h"
+#include "error_box_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -53,9 +54,6 @@ protected:
     void SetUp() override {
         TempConfigHome::SetUp();
         application_.SetTitle("Veltra Screen Saver");
-        application_.SetErrorReport([this](const QString& caption, const QString& text) {
-            reports_.push_back((caption + " / " + text).toStdString());
-        });
     }
 
     // The dialog as the program opens it: created by the application, which
@@ -71,7 +69,8 @@ protected:
     bool SettingsFileExists() const { return std::filesystem::exists(PathOf(kSettingsFileName)); }
 
     Application application_;
-    std::vector<std::string> reports_;
+    ErrorBoxWatch errorBoxes_;
+    const std::vector<std::string>& reports_ = errorBoxes_.seen;
 };
 
 TEST_F(ConfFormTest, BarsShowTheFileClampedIntoTheirRanges) {

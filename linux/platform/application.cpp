@@ -7,10 +7,7 @@
 
 namespace veltra {
 
-Application::Application()
-    : errorReport_([](const QString& caption, const QString& text) {
-          MakeErrorBox(caption, text)->exec();
-      }) {
+Application::Application() {
     // Qt would otherwise quit after any last window closes, an error box shown
     // before the main form included, and every later modal loop would then
     // return at once. When the program ends is decided here alone.
@@ -86,7 +83,7 @@ void Application::Terminate(int exitCode) {
 }
 
 void Application::HandleException(const std::exception& error) {
-    errorReport_(title_, QString::fromUtf8(error.what()) + QStringLiteral("。"));
+    MakeErrorBox(title_, QString::fromUtf8(error.what()) + QStringLiteral("。"))->exec();
 }
 
 }  // namespace veltra

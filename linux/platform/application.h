@@ -23,8 +23,6 @@ class Application : private QObject {
 public:
     // Draws one frame and returns the tick at which the next one is due.
     using FrameHandler = std::function<uint32_t()>;
-    // Shows an error to the user; tests replace it to see reports without a modal box.
-    using ErrorReport = std::function<void(const QString& caption, const QString& text)>;
 
     Application();
     ~Application();
@@ -63,7 +61,6 @@ public:
     // The default error report: a critical message box captioned with the
     // title, the message followed by "。", one OK button.
     void HandleException(const std::exception& error);
-    void SetErrorReport(ErrorReport report) { errorReport_ = std::move(report); }
 
     // Runs an event handler; whatever it throws goes to HandleException.
     template <class F>
@@ -91,7 +88,6 @@ private:
     uint32_t frameDue_ = 0;
     QTimer frameTimer_;
     QEventLoop loop_;
-    ErrorReport errorReport_;
     bool terminated_ = false;
     int exitCode_ = 0;
 };

@@ -1,4 +1,5 @@
 #include "application.h"
+#include "error_box_watch.h"
 
 #include <gtest/gtest.h>
 
@@ -38,13 +39,6 @@ struct FailingForm : QWidget {
     void FormCreate() {}
 };
 
-struct Reports {
-    std::vector<std::pair<QString, QString>> seen;
-    Application::ErrorReport Recorder() {
-        return [this](const QString& caption, const QString& text) { seen.emplace_back(caption, text); };
-    }
-};
-
 TEST(Application, TheFirstFormCreatedIsTheMainFormAndFormCreateRuns) {
     Application app;
     ProbeForm::Log first, second;
@@ -59,14 +53,11 @@ TEST(Application, TheFirstFormCreatedIsTheMainFormAndFormCreateRuns) {
 TEST(Application, AnErrorInFormCreateIsReportedAndTheFormIsCreatedAllTheSame) {
     Application app;
     app.SetTitle("Veltra Screen Saver");
-    Reports reports;
-    app.SetErrorReport(reports.Recorder());
+    ErrorBoxWatch boxes;
     ProbeForm::Log log;
     ProbeForm* form = app.CreateForm<ProbeForm>(log, true);
     EXPECT_EQ(app.MainForm(), form);
-    ASSERT_EQ(reports.seen.size(), 1u);
-    EXPECT_EQ(reports.seen[0].first, "Veltra Screen Saver");
-    EXPECT_EQ(reports.seen[0].second, QString::fromUtf8("VELTRA.INI を読めません。"));
+    EXPECT_EQ(boxes.seen, std::vector<std::string>{"Veltra Screen Saver / VELTRA.INI を読めません。"});
 }
 
 TEST(Application, AnErrorInTheConstructorPassesOnAndLeavesNoForm) {
@@ -79,14 +70,12 @@ TEST(Application, AnErrorInTheConstructorPassesOnAndLeavesNoForm) {
 TEST(Application, RunGuardedSendsWhatAHandlerThrowsToTheReport) {
     Application app;
     app.SetTitle("Veltra");
-    Reports reports;
-    app.SetErrorReport(reports.Recorder());
+    ErrorBoxWatch boxes;
     bool ran = false;
     app.RunGuarded([&] { ran = true; });
     app.RunGuarded([] { throw std::runtime_error("VELTRA.INI に書き込めません"); });
     EXPECT_TRUE(ran);
-    ASSERT_EQ(reports.seen.size(), 1u);
-    EXPECT_EQ(reports.seen[0].second, QString::fromUtf8("VELTRA.INI に書き込めません。"));
+    EXPECT_EQ(boxes.seen, std::vector<std::string>{"Veltra / VELTRA.INI に書き込めません。"});
 }
 
 TEST(Application, TheErrorBoxIsCriticalWithTheCaptionTheTextAndOneOkButton) {

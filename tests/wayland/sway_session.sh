@@ -12,7 +12,8 @@
 #                             # pointer press|release left|right|middle (each handled when it returns)
 #   start_keyboard            # one wtype, started before the program that is to get its key
 #   type_key x                # that wtype types the key, and ends
-#   saver_windows             # "OUTPUT WxH+X+Y" of each saver window that sway shows, one a line
+#   saver_windows             # "OUTPUT WxH+X+Y" of each output that the saver covers, one a line:
+#                             # its part of a screenshot black but for the solid's colours
 #   grab_screen FILE [-c]     # the whole desktop as grim sees it, with -c the pointer too
 #   pixels_of FILE WxH+X+Y COLOUR       # how many pixels of that part of a screenshot are COLOUR
 #   pixels_unlike FILE WxH+X+Y COLOUR   # and how many are not
@@ -106,20 +107,27 @@ type_key() {
 }
 
 saver_windows() {
-    swaymsg -r -t get_tree | python3 -c '
+    local name rect
+    grab_screen "$SESSION_DIR/covered.png"
+    while read -r name rect; do
+        [ "$(pixels_unlike_saver "$SESSION_DIR/covered.png" "$rect")" -ne 0 ] || echo "$name $rect"
+    done < <(swaymsg -r -t get_outputs | python3 -c '
 import json, sys
+for output in json.load(sys.stdin):
+    if output["active"]:
+        r = output["rect"]
+        print("%s %dx%d+%d+%d" % (output["name"], r["width"], r["height"], r["x"], r["y"]))
+')
+}
 
-def walk(node, output):
-    if node["type"] == "output":
-        output = node["name"]
-    r = node["rect"]
-    if node.get("pid") and node["name"] == "MainForm" and node["visible"]:
-        print("%s %dx%d+%d+%d" % (output, r["width"], r["height"], r["x"], r["y"]))
-    for child in node["nodes"] + node["floating_nodes"]:
-        walk(child, output)
-
-walk(json.load(sys.stdin), None)
-'
+# How many pixels of that part of a screenshot are neither black nor one of the
+# solid's five colours: none where the saver covers it, the pointer hidden.
+pixels_unlike_saver() {
+    local width height
+    IFS=x+ read -r width height _ <<<"$2"
+    echo $((width * height - $(convert "$1" -crop "$2" +repage -alpha off -fill black \
+        -opaque '#00FF00' -opaque '#00FFFF' -opaque '#FFFF00' -opaque '#FFFFFF' -opaque '#FF00FF' \
+        -fill white -opaque black -precision 16 -format '%[fx:round(mean*w*h)]' info:)))
 }
 
 saver_shown() {

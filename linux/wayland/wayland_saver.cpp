@@ -1,6 +1,7 @@
 #include "wayland_saver.h"
 
 #include <poll.h>
+#include <time.h>
 #include <wayland-client.h>
 
 #include <algorithm>
@@ -15,6 +16,14 @@ namespace veltra {
 namespace {
 
 constexpr int64_t kNanosecondsPerTick = 1'000'000;
+constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+// The clock of the system's tick count (tick_count.h), in nanoseconds.
+int64_t MonotonicNanoseconds() {
+    timespec now{};
+    clock_gettime(CLOCK_MONOTONIC, &now);
+    return int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
+}
 
 // A surface's part of one frame: a canvas on its next buffer from
 // construction on, with the surface's place on the desktop, and what it
@@ -72,12 +81,12 @@ bool WaylandSaver::Connect() {
 }
 
 int WaylandSaver::Loop() {
+    uint32_t due = ticks_.GetTickCount();
     while (!closed_) {
-        if (onIdle_) {
-            bool done = true;
-            onIdle_(done);
-        }
-        if (!HandleEvents(std::nullopt)) {
+        // A frame when its tick has come, events whenever they come: the
+        // frame's own commits go out with the next wait.
+        if (frame_ && TicksSince(due, ticks_.GetTickCount()) >= 0) due = frame_();
+        if (!HandleEventsUntil(frame_ ? std::optional(due) : std::nullopt)) {
             std::fprintf(stderr, "veltra: the connection to the Wayland compositor was lost\n");
             return 1;
         }
@@ -85,7 +94,7 @@ int WaylandSaver::Loop() {
     return 0;
 }
 
-bool WaylandSaver::HandleEvents(std::optional<uint32_t> wakeTick) {
+bool WaylandSaver::HandleEventsUntil(std::optional<uint32_t> wakeTick) {
     wl_display* display = connection_->Display();
     while (wl_display_prepare_read(display) != 0)
         if (wl_display_dispatch_pending(display) < 0) return false;
@@ -93,16 +102,18 @@ bool WaylandSaver::HandleEvents(std::optional<uint32_t> wakeTick) {
         wl_display_cancel_read(display);
         return false;
     }
+    // Until the tick count turns to the tick asked for, on its own clock;
+    // none at all when it has.
     timespec timeout{};
     if (wakeTick) {
-        // Until the tick count turns to the tick asked for, on its own clock.
         const int64_t now = MonotonicNanoseconds();
-        const int32_t ahead = TicksSince(static_cast<uint32_t>(now / kNanosecondsPerTick), *wakeTick);
-        const int64_t wait = std::max<int64_t>(0, (now / kNanosecondsPerTick + ahead) * kNanosecondsPerTick - now);
-        timeout = {static_cast<time_t>(wait / 1'000'000'000), static_cast<long>(wait % 1'000'000'000)};
+        const int64_t nowTicks = now / kNanosecondsPerTick;
+        const int32_t ahead = TicksSince(static_cast<uint32_t>(nowTicks), *wakeTick);
+        const int64_t wait = ahead > 0 ? (nowTicks + ahead) * kNanosecondsPerTick - now : 0;
+        timeout = {static_cast<time_t>(wait / kNanosecondsPerSecond), static_cast<long>(wait % kNanosecondsPerSecond)};
     }
     pollfd connection{wl_display_get_fd(display), POLLIN, 0};
-    if (ppoll(&connection, 1, &timeout, nullptr) > 0) {
+    if (ppoll(&connection, 1, wakeTick ? &timeout : nullptr, nullptr) > 0) {
         if (wl_display_read_events(display) < 0) return false;
     } else {
         wl_display_cancel_read(display);

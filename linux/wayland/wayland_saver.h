@@ -42,15 +42,16 @@ private:
     // Connects and learns the outputs; false where no compositor answers.
     bool Connect();
     int Loop();
-    // Handles what the compositor sends until `wakeTick` (none: only what has
-    // come already); false once the connection is lost.
-    bool HandleEvents(std::optional<uint32_t> wakeTick);
+    // Handles what the compositor sends, waiting for it until the tick count
+    // reaches `wakeTick` (none: for as long as it takes); false once the
+    // connection is lost.
+    bool HandleEventsUntil(std::optional<uint32_t> wakeTick);
 
     // SaverWindowHost
     void Maximize() override {}
     void ShowCursor(bool) override {}
     PixelSize ScreenSize() override { return {desktop_.width(), desktop_.height()}; }
-    void SetOnIdle(std::function<void(bool& done)> handler) override { onIdle_ = std::move(handler); }
+    void SetFrameHandler(FrameHandler frame) override { frame_ = std::move(frame); }
     void DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) override;
     void Close() override { closed_ = true; }
 
@@ -81,7 +82,7 @@ private:
     std::vector<std::unique_ptr<OutputSurface>> surfaces_;
     std::unique_ptr<SeatInput> seat_;
     QRect desktop_;  // the outputs' bounding rectangle, in device pixels
-    std::function<void(bool& done)> onIdle_;
+    FrameHandler frame_;
     bool closed_ = false;
 };
 

@@ -11,7 +11,6 @@ namespace veltra {
 ShmBuffers::ShmBuffers(wl_shm& shm, QSize size, int count) : size_(size) {
     const int stride = size.width() * 4;
     const size_t bufferBytes = static_cast<size_t>(stride) * size.height();
-    // Fresh pages of an unnamed file read as zeros: black in XRGB8888.
     const int file = memfd_create("veltra-output", MFD_CLOEXEC);
     if (file < 0) return;
     bytes_ = bufferBytes * count;
@@ -35,6 +34,10 @@ ShmBuffers::ShmBuffers(wl_shm& shm, QSize size, int count) : size_(size) {
                           size.width(), kXrgb8888});
     }
     wl_shm_pool_destroy(pool);  // the buffers keep the memory shared
+    // Black as the canvas writes it, the unused byte set too: fresh pages
+    // read as zeros, which a compositor that copies that byte into its
+    // screenshots shows as transparent.
+    std::fill_n(static_cast<uint32_t*>(memory_), bytes_ / 4, kXrgb8888.ValueOf(0));
     ring_.emplace(std::move(pixels));
 }
 

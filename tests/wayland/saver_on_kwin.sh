@@ -10,8 +10,7 @@ start_kwin 2
 printf '[VELTRA]\r\ndx=0\r\ndy=0\r\n' >"$XDG_CONFIG_HOME/VELTRA.INI"
 start_veltra /s
 wait_until "the saver does not cover both outputs black but for the solid at 1280,360" solid_alone_at_centre
-turned_shot=$SESSION_DIR/first.png
-cp "$SESSION_DIR/shot.png" "$turned_shot"
-wait_until "the solid does not turn" solid_turned "$turned_shot"
+cp "$SESSION_DIR/shot.png" "$SESSION_DIR/first.png"
+wait_until "the solid does not turn" solid_turned "$SESSION_DIR/first.png"
 kill "$VELTRA_PID"
 expect_exit 0 "after SIGTERM"

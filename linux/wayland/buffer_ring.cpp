@@ -25,6 +25,12 @@ std::optional<int> BufferRing::Next() {
     return std::nullopt;
 }
 
+void BufferRing::Add(PixelBuffer buffer) {
+    buffers_.push_back(buffer);
+    lacking_.push_back(latest_ ? QRegion(0, 0, buffer.width, buffer.height) : QRegion());
+    held_.push_back(false);
+}
+
 void BufferRing::CatchUp(int buffer) {
     if (lacking_[buffer].isEmpty()) return;
     const PixelBuffer& from = buffers_[*latest_];

@@ -27,6 +27,9 @@ public:
     // none while the compositor holds every buffer. The latest, while the
     // compositor does not hold it, is written again as it stands.
     std::optional<int> Next();
+    // One more buffer, of the others' size and layout, holding none of the
+    // latest pixels yet: the first frame written into it copies them all.
+    void Add(PixelBuffer buffer);
     // The frame written into `buffer` touched `touched`: the buffer is the
     // latest, and the others lack those pixels.
     void Written(int buffer, const QRect& touched);

@@ -12,15 +12,6 @@
 
 namespace veltra {
 
-namespace {
-
-// Enough where the compositor lets the buffer shown go once the next is
-// committed, as every compositor tried does: commits wait for the frame
-// callback, so the compositor never holds both.
-constexpr int kBuffers = 2;
-
-}  // namespace
-
 struct OutputSurface::Events {
     static void LayerConfigure(void* data, zwlr_layer_surface_v1* layer, uint32_t serial, uint32_t width,
                                uint32_t height) {
@@ -139,7 +130,7 @@ bool OutputSurface::Rescaled() {
 
 void OutputSurface::MakeBuffers() {
     const QSize device = DeviceSizeAt(logical_, Scale());
-    buffers_ = std::make_unique<ShmBuffers>(*connection_.Shm(), device, kBuffers);
+    buffers_ = std::make_unique<ShmBuffers>(*connection_.Shm(), device);
     if (!buffers_->Valid()) {
         buffers_.reset();
         return;
@@ -158,7 +149,7 @@ QPoint OutputSurface::DevicePoint(double x, double y) const {
 
 PixelBuffer OutputSurface::BeginFrame() {
     frame_ = buffers_->Next();
-    // Only a compositor that holds both buffers at once leaves none: the
+    // Only a compositor that holds every buffer at once leaves none: the
     // frame then starts on fresh black ones, on which it draws its part of
     // the solid whole.
     if (!frame_) {

@@ -26,13 +26,13 @@ start_on() {
             compositor_pid[$name]=$SERVER_PID
             ;;
         kwin)
-            cp /usr/bin/kwin_wayland "$SESSION_DIR/kwin_wayland"
-            chmod 755 "$SESSION_DIR/kwin_wayland"
+            # A copy without the file capability that a container refuses, made once.
+            [ -e "$SESSION_DIR/kwin_wayland" ] || install -m 755 /usr/bin/kwin_wayland "$SESSION_DIR/kwin_wayland"
             start_compositor "$name" QT_QPA_PLATFORM=offscreen -- bash "$here/../tests/wayland/with_session_bus.sh" \
-                "$SESSION_DIR/$name/bus" "$SESSION_DIR/kwin_wayland" --virtual --width 1920 --height 1080 \
+                "$SESSION_DIR/$name/bus" "$SESSION_DIR/kwin_wayland" --virtual --output-count 1 --width 1920 --height 1080 \
                 --socket wayland-1 --no-lockscreen --no-global-shortcuts --no-kactivities
             compositor_socket "$name" wayland-1
-            wait_until "KWin did not start" pgrep -P "$SERVER_PID" -x kwin_wayland
+            wait_until "KWin did not start" pgrep -P "$SERVER_PID" -x kwin_wayland >/dev/null
             compositor_pid[$name]=$(pgrep -P "$SERVER_PID" -x kwin_wayland)
             ;;
     esac
@@ -40,10 +40,10 @@ start_on() {
     servers+=("$SERVER_PID")
 }
 # on_processor NAME: nanoseconds on a processor of every thread of the program
-# and of its compositor, and the clock's.
+# and of its compositor, and the clock's; %.0f, since mawk's %d stops at 2^31.
 on_processor() {
-    cat /proc/"${program_pid[$1]}"/task/*/schedstat | awk '{ s += $1 } END { printf "%d ", s }'
-    cat /proc/"${compositor_pid[$1]}"/task/*/schedstat | awk '{ s += $1 } END { printf "%d ", s }'
+    cat /proc/"${program_pid[$1]}"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f ", s }'
+    cat /proc/"${compositor_pid[$1]}"/task/*/schedstat | awk '{ s += $1 } END { printf "%.0f ", s }'
     date +%s%N
 }
 # shares_between BEFORE AFTER: "program compositor", percent of one core of each between the two.
@@ -62,7 +62,7 @@ start_on peer
 # The harness ends one server by itself; the other goes here.
 trap 'kill "${servers[@]}" 2>/dev/null; wait "${servers[@]}" 2>/dev/null; end_session' EXIT
 rm -f "$XDG_CONFIG_HOME/VELTRA.INI"  # Speed 10, the default
-runs=5
+runs=${RUNS:-5}
 for run in $(seq $runs); do
     WAYLAND_DISPLAY=${display[saver]} "$veltra" /s >/dev/null 2>&1 &
     program_pid[saver]=$!

@@ -47,7 +47,8 @@ private:
     // connection is lost.
     bool HandleEventsUntil(std::optional<uint32_t> wakeTick);
 
-    // SaverWindowHost
+    // SaverWindowHost. The surfaces cover their outputs from the start, and
+    // the pointer is hidden over each as it enters it (SeatInput).
     void Maximize() override {}
     void ShowCursor(bool) override {}
     PixelSize ScreenSize() override { return {desktop_.width(), desktop_.height()}; }

@@ -7,6 +7,8 @@
 //   press BUTTON      BUTTON (left, right or middle) goes down
 //   release BUTTON    and up
 //   key CODE          the key of Linux's code CODE goes down and up
+//   down CODE         that key goes down and stays down
+//   up CODE           and up
 //
 // It writes "ready" on standard output once the session has started, and
 // each command's line once mutter has taken it, before it reads the next.
@@ -44,11 +46,11 @@ bool Send(QDBusInterface& session, const std::string& line) {
         const auto button = buttons.find(name);
         if (button == buttons.end()) return false;
         answer = session.call(QStringLiteral("NotifyPointerButton"), button->second, verb == "press");
-    } else if (verb == "key") {
+    } else if (verb == "key" || verb == "down" || verb == "up") {
         uint code = 0;
         if (!(words >> code)) return false;
-        answer = session.call(QStringLiteral("NotifyKeyboardKeycode"), code, true);
-        if (answer.type() != QDBusMessage::ErrorMessage)
+        if (verb != "up") answer = session.call(QStringLiteral("NotifyKeyboardKeycode"), code, true);
+        if (verb != "down" && answer.type() != QDBusMessage::ErrorMessage)
             answer = session.call(QStringLiteral("NotifyKeyboardKeycode"), code, false);
     } else {
         return false;

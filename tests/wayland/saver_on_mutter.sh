@@ -4,7 +4,8 @@
 # for, and mutter shows it (frame callbacks come). The pointer, standing over
 # one monitor as the saver starts, enters the surface asked for there, and
 # moved onto the other monitor, the other surface, which ends the saver as a
-# late movement. A key and a left click end it too, a right click does not.
+# late movement. A key and a left click end it too, a right click does not,
+# nor the release of a key held down as it starts (Enter in a terminal).
 # Mutter takes no screenshot headless without PipeWire: the saver's protocol
 # log (WAYLAND_DEBUG) tells what it was given.
 source "$(dirname "$0")/mutter_session.sh"
@@ -50,7 +51,11 @@ done
 # Mutter's seat has a keyboard from its first key on, which no client hears
 # as a press: one key before the saver starts.
 input key 42
+input down 28
 start_try key
+input up 28
+sleep 0.5
+expect_running "after the release of a key held down as it started"
 input key 30
 expect_exit 0 "after a key"
 

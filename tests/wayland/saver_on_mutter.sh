@@ -25,6 +25,10 @@ placed_on_both() {
     [ "$(printf '%s\n' "${placed[@]}" | sort | tr '\n' ' ')" = "0,0 1280,0 " ]
 }
 
+pointer_entered() {
+    [ -n "$(facts entered)" ]
+}
+
 start_try() {
     WAYLAND_DEBUG=1 start_veltra /s
     wait_until "try $1: the saver is not full screen on both monitors: $(facts placed | tr '\n' ';')" placed_on_both
@@ -42,8 +46,14 @@ for try in $(seq 12); do
     input by $((from + 300)) 0
     start_try "$try"
     sleep 1.2  # past the first second, in which movements do not count
+    # Now and then mutter tells of no pointer over a surface that appears
+    # under it: a nudge on that monitor then makes the pointer enter it, its
+    # first position, only remembered.
+    pointer_entered || input by 1 0
+    wait_until "try $try: the pointer never entered the saver" pointer_entered
     input by $((to - from)) 0
     expect_exit 0 "after a late movement, try $try"
+    # Each surface was entered where the pointer stood: on the monitor it was set full screen on.
     entered=$(facts entered | awk '{ print $2 }' | tr '\n' ' ')
     [ "$entered" = "$from,0 $to,0 " ] || fail "try $try: the pointer entered surfaces on $entered, not on $from,0 then $to,0"
 done

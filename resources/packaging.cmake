@@ -22,11 +22,8 @@ set(CPACK_DEBIAN_PACKAGE_SECTION x11)
 # The shared libraries the program links (the Qt runtime among them) come
 # from dpkg-shlibdeps; the dialog's Japanese face is found at run time.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
-# The Wayland windows reach Qt's surfaces through its private platform
-# interface, which holds only for the very Qt release built against: Debian
-# marks that release with qt6-base-abi.
-find_package(Qt6 REQUIRED COMPONENTS Core)
-set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-wayland, qt6-base-abi (= ${Qt6Core_VERSION})")
+# Qt's Wayland platform is the dialog's in a Wayland session.
+set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-ipafont-gothic, qt6-wayland")
 # Any one of them starts it when the screen is idle.
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "xss-lock | xscreensaver | mate-screensaver")
 include(CPack)

@@ -25,7 +25,7 @@ export VELTRA_TEST_SESSION=$SESSION_DIR
 SERVER_PID=
 
 # "PID NAME" of each process that carries this test's mark, apart from the
-# test's shell, the subshell that runs this and the server. Builtins only,
+# test's shell, the subshell that runs this, the server and its children. Builtins only,
 # since any child would carry the mark too.
 stray_processes() {
     local entry pid variables listed name
@@ -36,6 +36,9 @@ stray_processes() {
         printf -v listed '\n%s' "${variables[@]}"
         [[ "$listed"$'\n' == *$'\n'"VELTRA_TEST_SESSION=$SESSION_DIR"$'\n'* ]] || continue
         { read -r name <"$entry/comm"; } 2>/dev/null || continue
+        # The server's own children (a session bus beside it) end with it.
+        { read -r _ _ _ parent _ <"$entry/stat"; } 2>/dev/null || continue
+        [ -z "$SERVER_PID" ] || [ "$parent" != "$SERVER_PID" ] || continue
         echo "$pid $name"
     done
 }

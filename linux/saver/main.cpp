@@ -9,8 +9,6 @@
 #include <string_view>
 #include <vector>
 
-#include <QGuiApplication>
-
 #include "application.h"
 #include "config_form.h"
 #include "first_argument.h"
@@ -26,10 +24,21 @@
 #include "single_instance.h"
 #include "termination_signals.h"
 #include "x11_root_window.h"
-#include "wayland_main_form.h"
+#include "wayland_saver.h"
 
 namespace veltra {
 namespace {
+
+// Where Qt would run on Wayland: a compositor named, and no other platform
+// asked of Qt. The saver then runs there on a connection of its own, without
+// Qt, which is for the dialog; a host's window is X11's, and goes to Qt.
+bool OnWayland() {
+    const char* display = std::getenv("WAYLAND_DISPLAY");
+    const char* socket = std::getenv("WAYLAND_SOCKET");
+    const char* platform = std::getenv("QT_QPA_PLATFORM");
+    return ((display && *display) || (socket && *socket)) &&
+           (!platform || !*platform || std::string_view(platform).starts_with("wayland"));
+}
 
 int Start(int argc, char** argv) {
     if (const auto answered = AnswerHelpOrVersion(argc, argv)) return *answered;
@@ -64,6 +73,9 @@ int Start(int argc, char** argv) {
         if (instance->AnotherInstanceRuns()) return 0;
     }
 
+    if (placement.kind == SaverPlacement::Kind::OwnWindow && mode == StartMode::Saver && OnWayland())
+        if (const auto code = WaylandSaver::Run()) return *code;
+
     const auto platform = StartPlatform(argc > 0 ? argv[0] : nullptr);
     std::unique_ptr<ForeignWindow> foreign;  // outlives the form drawn inside it
     Application application;
@@ -73,10 +85,7 @@ int Start(int argc, char** argv) {
         if (mode == StartMode::Configuration) {
             application.CreateForm<QtConfForm>();
         } else if (placement.kind == SaverPlacement::Kind::OwnWindow) {
-            if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
-                application.CreateForm<WaylandMainForm>();
-            else
-                application.CreateForm<X11MainForm>();
+            application.CreateForm<X11MainForm>();
         } else {
             auto opened = ForeignWindow::Open(placement.kind == SaverPlacement::Kind::RootWindow ? X11RootWindowId()
                                                                                               : placement.window);

@@ -1,7 +1,7 @@
 #pragma once
 
 #include <QRect>
-#include <QRegion>
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -14,10 +14,12 @@ namespace veltra {
 // the latest, to be shown, while the compositor may keep reading the one
 // shown before.
 //
-// Every buffer keeps what it lacks of the latest pixels: the rectangles of
+// Every buffer keeps what it lacks of the latest pixels: the rectangle around
 // the frames written into the others since it was last written. Before it
-// takes the next frame only those are copied into it from the latest buffer,
-// never the whole window, so that a frame costs what it touches.
+// takes the next frame only that is copied into it from the latest buffer,
+// never the whole window, so that a frame costs what it touches. One
+// rectangle is kept rather than the frames' own: they overlap, each frame's
+// edges lying over the last one's, and one costs no bookkeeping.
 class BufferRing {
 public:
     // `buffers` are of one size and layout, and all hold the same pixels.
@@ -25,8 +27,12 @@ public:
 
     // The buffer for the next frame, holding every pixel of the latest one;
     // none while the compositor holds every buffer. The latest, while the
-    // compositor does not hold it, is written again as it stands.
+    // compositor does not hold it, is written again as it stands; else the
+    // free one written last, which lacks the fewest frames.
     std::optional<int> Next();
+    // One more buffer, of the others' size and layout, holding none of the
+    // latest pixels yet: the first frame written into it copies them all.
+    void Add(PixelBuffer buffer);
     // The frame written into `buffer` touched `touched`: the buffer is the
     // latest, and the others lack those pixels.
     void Written(int buffer, const QRect& touched);
@@ -44,8 +50,10 @@ private:
     void CatchUp(int buffer);
 
     std::vector<PixelBuffer> buffers_;
-    std::vector<QRegion> lacking_;
+    std::vector<QRect> lacking_;
     std::vector<bool> held_;
+    std::vector<uint64_t> written_;  // the count of frames written when each was last written
+    uint64_t frames_ = 0;
     std::optional<int> latest_;  // the buffer of the last frame written
 };
 

@@ -84,5 +84,25 @@ TEST(BufferRingTest, ReleasedShownBufferIsReusedAndHeldBuffersAreNotGiven) {
     EXPECT_EQ(ring.Next(), 1);
 }
 
+// A buffer added while the compositor holds the others is the next one
+// written, and holds every pixel of the latest before the frame.
+TEST(BufferRingTest, BufferAddedWhileOthersAreHeldTakesTheLatestPixels) {
+    Ring buffers(2);
+    BufferRing& ring = *buffers.ring;
+    Fill(buffers.pixels[0], {2, 3, 10, 4}, 7);
+    ring.Written(0, {2, 3, 10, 4});
+    ring.Shown();
+    ASSERT_EQ(ring.Next(), 1);
+    Fill(buffers.pixels[1], {20, 20, 5, 5}, 8);
+    ring.Written(1, {20, 20, 5, 5});
+    ring.Shown();
+    ASSERT_EQ(ring.Next(), std::nullopt);
+
+    std::vector<uint32_t> added(kWidth * kHeight, 0xDEAD);
+    ring.Add({added.data(), kWidth, kHeight, kWidth, kXrgb8888});
+    ASSERT_EQ(ring.Next(), 2);
+    EXPECT_EQ(added, buffers.pixels[1]);
+}
+
 }  // namespace
 }  // namespace veltra

@@ -1,9 +1,7 @@
-# Sourced by each Wayland end-to-end test: a headless sway of the test's own,
-# with the session of test_session.sh around it (private directories, no bus,
-# no process left behind). sway refuses to run as root: run as root, as in CI,
-# the test runs sway as nobody, and its own programs connect to that sway as
-# root may. The program finds Wayland as on a user's sway: WAYLAND_DISPLAY set,
-# no DISPLAY, no platform asked of Qt.
+# Sourced by the Wayland end-to-end tests on sway: a headless sway of the
+# test's own, as a plain user (compositor_session.sh), with the session of
+# test_session.sh around it (private directories, no bus, no process left
+# behind).
 #
 #   start_sway [OUTPUTS]      # OUTPUTS outputs of 1280 x 720 side by side, 2 by default;
 #                             # sets WAYLAND_DISPLAY, SWAYSOCK, DESKTOP_WIDTH and DESKTOP_HEIGHT
@@ -12,44 +10,33 @@
 #                             # pointer press|release left|right|middle (each handled when it returns)
 #   start_keyboard            # one wtype, started before the program that is to get its key
 #   type_key x                # that wtype types the key, and ends
-#   saver_windows             # "OUTPUT WxH+X+Y" of each saver window that sway shows, one a line
+#   saver_windows             # "OUTPUT WxH+X+Y" of each output that the saver covers, one a line:
+#                             # its part of a screenshot black but for the solid's colours
 #   grab_screen FILE [-c]     # the whole desktop as grim sees it, with -c the pointer too
-#   pixels_of FILE WxH+X+Y COLOUR       # how many pixels of that part of a screenshot are COLOUR
-#   pixels_unlike FILE WxH+X+Y COLOUR   # and how many are not
 #   solid_drawn               # whether the solid, green at first, is on the screen
 #
 # The headless outputs draw the pointer into their own pixels, so grim shows it
 # with or without -c.
 
-source "$(dirname "${BASH_SOURCE[0]}")/../test_session.sh"
-unset DISPLAY QT_QPA_PLATFORM WAYLAND_SOCKET
+source "$(dirname "${BASH_SOURCE[0]}")/compositor_session.sh"
 
 OUTPUT_WIDTH=1280
 OUTPUT_HEIGHT=720
 
 start_sway() {
-    local outputs=${1:-2} runtime="$SESSION_DIR/sway" as_user=() i
+    local outputs=${1:-2} i
     DESKTOP_WIDTH=$((outputs * OUTPUT_WIDTH))
     DESKTOP_HEIGHT=$OUTPUT_HEIGHT
-    mkdir -m 700 "$runtime"
     {
         echo "xwayland disable"
         for ((i = 1; i <= outputs; i++)); do
             echo "output HEADLESS-$i mode ${OUTPUT_WIDTH}x$OUTPUT_HEIGHT position $(((i - 1) * OUTPUT_WIDTH)) 0"
         done
     } >"$SESSION_DIR/sway.config"
-    if [ "$(id -u)" -eq 0 ]; then
-        chmod 711 "$SESSION_DIR"
-        chmod 644 "$SESSION_DIR/sway.config"
-        chown nobody:nogroup "$runtime"
-        as_user=(setpriv --reuid=nobody --regid=nogroup --clear-groups)
-    fi
-    "${as_user[@]}" env -i PATH=/usr/bin:/bin HOME="$runtime" XDG_RUNTIME_DIR="$runtime" \
-        WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS="$outputs" WLR_RENDERER=pixman \
-        VELTRA_TEST_SESSION="$VELTRA_TEST_SESSION" \
-        sway -c "$SESSION_DIR/sway.config" >"$SESSION_DIR/sway.log" 2>&1 &
-    SERVER_PID=$!
-    wait_until "sway did not start" sway_answers "$runtime"
+    chmod 644 "$SESSION_DIR/sway.config"
+    start_compositor sway WLR_BACKENDS=headless WLR_LIBINPUT_NO_DEVICES=1 WLR_HEADLESS_OUTPUTS="$outputs" \
+        WLR_RENDERER=pixman -- sway -c "$SESSION_DIR/sway.config"
+    wait_until "sway did not start" sway_answers "$SESSION_DIR/sway"
     wait_until "sway does not have $outputs outputs" outputs_are "$outputs"
 }
 
@@ -106,20 +93,17 @@ type_key() {
 }
 
 saver_windows() {
-    swaymsg -r -t get_tree | python3 -c '
+    local name rect
+    grab_screen "$SESSION_DIR/covered.png"
+    while read -r name rect; do
+        [ "$(pixels_unlike_saver "$SESSION_DIR/covered.png" "$rect")" -ne 0 ] || echo "$name $rect"
+    done < <(swaymsg -r -t get_outputs | python3 -c '
 import json, sys
-
-def walk(node, output):
-    if node["type"] == "output":
-        output = node["name"]
-    r = node["rect"]
-    if node.get("pid") and node["name"] == "MainForm" and node["visible"]:
-        print("%s %dx%d+%d+%d" % (output, r["width"], r["height"], r["x"], r["y"]))
-    for child in node["nodes"] + node["floating_nodes"]:
-        walk(child, output)
-
-walk(json.load(sys.stdin), None)
-'
+for output in json.load(sys.stdin):
+    if output["active"]:
+        r = output["rect"]
+        print("%s %dx%d+%d+%d" % (output["name"], r["width"], r["height"], r["x"], r["y"]))
+')
 }
 
 saver_shown() {
@@ -132,19 +116,6 @@ no_saver_window() {
 
 grab_screen() {
     grim "${@:2}" "$1"
-}
-
-pixels_of() {
-    # COLOUR to white, every other colour (by way of one that no test draws) to black.
-    convert "$1" -crop "$2" +repage -alpha off -fill 'rgb(1,2,3)' +opaque "$3" \
-        -fill white -opaque "$3" -fill black -opaque 'rgb(1,2,3)' \
-        -precision 16 -format '%[fx:round(mean*w*h)]' info:
-}
-
-pixels_unlike() {
-    local width height
-    IFS=x+ read -r width height _ <<<"$2"
-    echo $((width * height - $(pixels_of "$@")))
 }
 
 solid_drawn() {

@@ -1,5 +1,5 @@
-// Runs every benchmark: Google Benchmark's report on standard error, the table
-// of the figures that matter on standard output (rows of the README's table).
+// Runs every benchmark: Google Benchmark's report on standard error, the
+// figures that matter on standard output (rows of docs/performance.md's table).
 #include <benchmark/benchmark.h>
 
 #include <iostream>

@@ -66,7 +66,6 @@ bool SingleInstance::TakeSocket(const std::string& name) {
         if (fd < 0) return false;
         if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 && listen(fd, 1) == 0) {
             fd_ = fd;
-            lockFile_ = "@" + name;
             return true;
         }
         const bool taken = errno == EADDRINUSE;
@@ -87,7 +86,6 @@ bool SingleInstance::TakeSocket(const std::string& name) {
             return false;
         }
         anotherRuns_ = true;
-        lockFile_ = "@" + name;
         return true;
     }
     return false;
@@ -106,7 +104,6 @@ void SingleInstance::TakeLockFile(const std::vector<std::string>& lockFiles) {
             close(fd);  // a file system without locks guards nothing
             continue;
         }
-        lockFile_ = file;
         return;
     }
     std::cerr << "veltra: no private lock file could be used, so nothing keeps a second "

@@ -49,12 +49,6 @@ std::optional<std::string> ProfileFile::ReadText(const std::filesystem::path& pa
     }
 }
 
-int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
-                                 int32_t defaultValue) const {
-    const IntegerKey keys[] = {{key, defaultValue}};
-    return ReadIntegers(section, keys).front();
-}
-
 std::vector<int32_t> ProfileFile::ReadIntegers(std::string_view section,
                                                std::span<const IntegerKey> keys) const {
     std::vector<std::string_view> names;

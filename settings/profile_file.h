@@ -38,11 +38,10 @@ public:
     // Writes through `steps`, which must outlive the object (a test's failing steps).
     ProfileFile(std::string fileName, FileReplaceSteps& steps);
 
-    // The key's value by the settings number syntax, or `defaultValue` when the
-    // file, section or key is missing or the value is no number. Never fails.
-    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
-    // The values of `keys`, in their order, each as ReadInteger reads it, from
-    // one read of the file and one pass over its text.
+    // The values of `keys`, in their order, from one read of the file and one
+    // pass over its text: each by the settings number syntax, or its default
+    // when the file, section or key is missing or the value is no number.
+    // Never fails.
     std::vector<int32_t> ReadIntegers(std::string_view section,
                                       std::span<const IntegerKey> keys) const;
 

@@ -31,7 +31,8 @@ TEST_F(ProfileFileTest, WritesDecimalTextThatReadsBack) {
     for (const auto& c : cases) {
         ProfileFile("VELTRA.INI").WriteInteger("VELTRA", "Speed", c.value);
         EXPECT_EQ(TextOf("VELTRA.INI"), std::string("[VELTRA]\nSpeed=") + c.text + "\n");
-        EXPECT_EQ(ProfileFile("VELTRA.INI").ReadInteger("VELTRA", "Speed", 1), c.value);
+        const IntegerKey speed[] = {{"Speed", 1}};
+        EXPECT_EQ(ProfileFile("VELTRA.INI").ReadIntegers("VELTRA", speed).front(), c.value);
     }
 }
 
@@ -66,7 +67,8 @@ TEST_F(ProfileFileTest, AFailedWriteRaisesTheErrorNamingTheFileAndChangesNothing
         } catch (const ProfileWriteError& error) {
             EXPECT_STREQ(error.what(), (c.fileName + " に書き込めません").c_str()) << c.name;
         }
-        EXPECT_EQ(file.ReadInteger("VELTRA", "dx", 4), c.fileIsADirectory ? 4 : 1) << c.name;
+        const IntegerKey dx[] = {{"dx", 4}};
+        EXPECT_EQ(file.ReadIntegers("VELTRA", dx).front(), c.fileIsADirectory ? 4 : 1) << c.name;
     }
 }
 

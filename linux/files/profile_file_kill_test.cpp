@@ -13,8 +13,8 @@
 #include <sstream>
 #include <string>
 
+#include "ini_text_shortcuts.h"
 #include "forwarding_replace_steps.h"
-#include "ini_text.h"
 #include "plain_user.h"
 #include "profile_file.h"
 #include "profile_write_error.h"

@@ -5,9 +5,9 @@
 #include <string>
 
 #include "every_call_failing.h"
-#include "linux_file_replace_steps.h"
 #include "profile_file.h"
 #include "profile_write_error.h"
+#include "steps_without_unnamed_files.h"
 #include "temp_config_home.h"
 
 namespace veltra {

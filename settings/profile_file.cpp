@@ -65,12 +65,6 @@ std::vector<int32_t> ProfileFile::ReadIntegers(std::string_view section,
     return values;
 }
 
-void ProfileFile::WriteInteger(std::string_view section, std::string_view key,
-                               int32_t value) const {
-    const IntegerSetting setting{key, value};
-    WriteIntegers(section, std::span(&setting, 1));
-}
-
 void ProfileFile::WriteIntegers(std::string_view section,
                                 std::span<const IntegerSetting> settings) const {
     std::vector<std::string> texts;

@@ -45,17 +45,14 @@ public:
     std::vector<int32_t> ReadIntegers(std::string_view section,
                                       std::span<const IntegerKey> keys) const;
 
-    // Stores the value's decimal text under the key, creating the directory,
+    // Stores each value's decimal text under its key, creating the directory,
     // the file, the section or the key where missing and keeping every other
-    // byte of the file. Throws ProfileWriteError when that fails; the file is
-    // then as it was.
-    void WriteInteger(std::string_view section, std::string_view key, int32_t value) const;
-    // Stores all of `settings` as WriteInteger stores one, from one read of
-    // the file and in one replacement of it: the file holds all the old
-    // values or all the new ones at every moment, a kill included. Written in
-    // place (a directory that takes no new file), every byte outside the
-    // changed lines stays as it was at every moment, and a write that cannot
-    // keep them so is refused.
+    // byte of the file, from one read of the file and in one replacement of
+    // it: the file holds all the old values or all the new ones at every
+    // moment, a kill included. Throws ProfileWriteError when that fails; the
+    // file is then as it was. Written in place (a directory that takes no new
+    // file), every byte outside the changed lines stays as it was at every
+    // moment, and a write that cannot keep them so is refused.
     void WriteIntegers(std::string_view section, std::span<const IntegerSetting> settings) const;
 
 private:

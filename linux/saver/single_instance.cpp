@@ -64,7 +64,11 @@ bool SingleInstance::TakeSocket(const std::string& name) {
     for (int tried = 0; tried < 3; ++tried) {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
-        if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 && listen(fd, 1) == 0) {
+        // Nothing accepts: each start that asks whose the name is leaves a
+        // connection in the queue until this one ends, and the queue takes
+        // thousands (with room for one, the third start would wait for good).
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+            listen(fd, SOMAXCONN) == 0) {
             fd_ = fd;
             return true;
         }

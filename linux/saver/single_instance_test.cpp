@@ -168,6 +168,15 @@ TEST_F(SingleInstanceTest, TwoStartsMeetAtTheSocketWhateverTheirEnvironment) {
     EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "no lock file beside the socket";
 }
 
+// Each start that finds the socket held asks whose it is, and the holder takes
+// no call: many such starts (the idle watcher asks at every idle time) are
+// each refused at once, none waiting on the ones before.
+TEST_F(SingleInstanceTest, ManyStartsBesideTheHolderAreEachRefused) {
+    SingleInstance holder(TestSocketName(), {});
+    for (int start = 1; start <= 50; ++start)
+        ASSERT_TRUE(SingleInstance(TestSocketName(), {}).AnotherInstanceRuns()) << "start " << start;
+}
+
 // Any local user may take an abstract name; one that another user holds is
 // no instance of this user's, and the lock file stands in for it.
 TEST_F(SingleInstanceTest, ASocketNameThatAnotherUserHoldsIsPassedOverForTheLockFile) {

@@ -109,29 +109,48 @@ TEST(StepFrame, BouncesOffMarginsInsideTheClipRectangle) {
     }
 }
 
-// The visible part of the window may change between two readings; every test
-// and every reset must see the rectangle as it is at that moment.
-class ShrinkingSurface : public RecordingSurface {
+// The visible part of the window may change at any moment, even between two
+// readings of one step: every test and every reset must see the rectangle as
+// it is then. Here it moves 10 pixels right and down at every reading, so the
+// centre ends where only fresh readings put it.
+class MovingSurface : public RecordingSurface {
 public:
     ClipRect ClipBox() override {
-        ++clipReadings;
-        return {0, 0, static_cast<int16_t>(640 - 10 * clipReadings), 480};
+        readings_ += 10;
+        return {readings_, readings_, static_cast<int16_t>(640 + readings_),
+                static_cast<int16_t>(480 + readings_)};
     }
+
+private:
+    int16_t readings_ = 0;
 };
 
 TEST(StepFrame, ReadsTheClipBoxAfreshForEveryTestAndReset) {
-    AnimationState s = StateAt(300, 300, 0, 0);
-    s.dx = 4;
-    ShrinkingSurface quiet;
-    StepFrame(s, quiet);
-    EXPECT_EQ(quiet.clipReadings, 4);  // left and right, top and bottom: no bounce
-
-    s = StateAt(90, 300, 0, 0);
-    s.dx = -4;
-    ShrinkingSurface bouncing;
-    StepFrame(s, bouncing);
-    EXPECT_EQ(bouncing.clipReadings, 5);  // the left bounce reads the rectangle again
-    EXPECT_EQ(s.PosX, 96);
+    struct Case {
+        const char* name;
+        uint16_t x;
+        int16_t dx;
+        uint16_t y;
+        uint16_t expectedX, expectedY;
+        int16_t expectedDx;
+    };
+    const Case cases[] = {
+        // left 10, right 660; then top 30 fires and the reset sees 40
+        {"a top bounce after a quiet row", 300, 4, 125, 304, 136, 4},
+        // left 10 fires and the reset sees 20
+        {"a left bounce", 90, -4, 300, 116, 300, 4},
+        // left 10, right 660 fires and the reset sees 670
+        {"a right bounce", 560, 4, 300, 574, 300, -4},
+    };
+    for (const Case& c : cases) {
+        AnimationState s = StateAt(c.x, c.y, 0, 0);
+        s.dx = c.dx;
+        MovingSurface surface;
+        StepFrame(s, surface);
+        EXPECT_EQ(s.PosX, c.expectedX) << c.name;
+        EXPECT_EQ(s.PosY, c.expectedY) << c.name;
+        EXPECT_EQ(s.dx, c.expectedDx) << c.name;
+    }
 }
 
 TEST(StepFrame, ErasesTheOldEdgesInBlackBeforeDrawingTheNewOnes) {

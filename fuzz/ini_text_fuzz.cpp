@@ -16,6 +16,7 @@
 #include <string_view>
 #include <utility>
 
+#include "ini_text_shortcuts.h"
 #include "ini_text.h"
 #include "profile_number.h"
 

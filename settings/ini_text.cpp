@@ -64,9 +64,6 @@ std::vector<std::string> FindIniValues(std::string_view text, std::string_view s
     return values;
 }
 
-std::string FindIniValue(std::string_view text, std::string_view section, std::string_view key) {
-    return FindIniValues(text, section, std::span(&key, 1)).front();
-}
 
 std::vector<IniEdit> IniEditsSetting(std::string_view text, std::string_view section,
                                      std::span<const IniSetting> settings,
@@ -149,17 +146,6 @@ std::optional<std::vector<IniEdit>> SameLengthIniEdits(std::span<const IniEdit> 
     return same;
 }
 
-void SetIniValues(std::string& text, std::string_view section,
-                  std::span<const IniSetting> settings, std::string_view unendedLineEnd) {
-    ApplyIniEdits(text, IniEditsSetting(text, section, settings, unendedLineEnd));
-}
-
-void SetIniValue(std::string& text, std::string_view section, std::string_view key,
-                 std::string_view value) {
-    const IniSetting setting{key, value};
-    SetIniValues(text, section, std::span(&setting, 1));
-}
-
 std::size_t MostBytesIniSettingsAdd(std::string_view section,
                                     std::span<const IniSetting> settings) {
     // Line ends of two bytes at most: one for a last line without its own, one
@@ -167,12 +153,6 @@ std::size_t MostBytesIniSettingsAdd(std::string_view section,
     std::size_t most = section.size() + 2 * 2 + 2;
     for (const IniSetting& setting : settings) most += setting.key.size() + setting.value.size() + 1 + 2;
     return most;
-}
-
-std::size_t MostBytesSetIniValueAdds(std::string_view section, std::string_view key,
-                                     std::string_view value) {
-    const IniSetting setting{key, value};
-    return MostBytesIniSettingsAdd(section, std::span(&setting, 1));
 }
 
 }  // namespace veltra

@@ -18,9 +18,6 @@ namespace veltra {
 std::vector<std::string> FindIniValues(std::string_view text, std::string_view section,
                                        std::span<const std::string_view> keys);
 
-// The text of one key, by the rules of FindIniValues.
-std::string FindIniValue(std::string_view text, std::string_view section, std::string_view key);
-
 // A key and the text to store under it.
 struct IniSetting {
     std::string_view key;
@@ -40,7 +37,7 @@ struct IniEdit {
 
 // The edits that set each key in `section` of the settings file's `text` to
 // its value, in the order of their offsets, from one pass over the text; every
-// other byte is kept. The key that FindIniValue would find gets the new value
+// other byte is kept. The key that FindIniValues would find gets the new value
 // in its own line; the keys not found go, in their order, after the last line
 // of the first such section that is neither blank nor a comment (right after
 // its header when it has none), or, without the section, into a new section
@@ -65,22 +62,10 @@ void ApplyIniEdits(std::string& text, std::span<const IniEdit> edits);
 std::optional<std::vector<IniEdit>> SameLengthIniEdits(std::span<const IniEdit> edits,
                                                        std::size_t textSize);
 
-// IniEditsSetting and ApplyIniEdits in one: sets the keys of `settings` in `text`.
-void SetIniValues(std::string& text, std::string_view section,
-                  std::span<const IniSetting> settings, std::string_view unendedLineEnd = "\n");
-
-// Sets one key, by the rules of SetIniValues.
-void SetIniValue(std::string& text, std::string_view section, std::string_view key,
-                 std::string_view value);
-
-// The most bytes that SetIniValues adds to a text for these names and values.
+// The most bytes that the edits setting these names and values add to a text.
 // A text with that much spare capacity is changed without being copied, so a
 // write of a big file holds it in memory once.
 std::size_t MostBytesIniSettingsAdd(std::string_view section,
                                     std::span<const IniSetting> settings);
-
-// The same for one key.
-std::size_t MostBytesSetIniValueAdds(std::string_view section, std::string_view key,
-                                     std::string_view value);
 
 }  // namespace veltra

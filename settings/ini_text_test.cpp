@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ini_text_shortcuts.h"
+
 namespace veltra {
 namespace {
 
@@ -19,7 +21,7 @@ std::string Written(std::string text, std::string_view section, std::string_view
     return text;
 }
 
-TEST(FindIniValue, FindsTheKeysTextInItsSection) {
+TEST(FindIniValues, FindsAKeysTextInItsSection) {
     struct Case {
         const char* name;
         std::string text;

@@ -49,12 +49,6 @@ std::optional<std::string> ProfileFile::ReadText(const std::filesystem::path& pa
     }
 }
 
-int32_t ProfileFile::ReadInteger(std::string_view section, std::string_view key,
-                                 int32_t defaultValue) const {
-    const IntegerKey keys[] = {{key, defaultValue}};
-    return ReadIntegers(section, keys).front();
-}
-
 std::vector<int32_t> ProfileFile::ReadIntegers(std::string_view section,
                                                std::span<const IntegerKey> keys) const {
     std::vector<std::string_view> names;
@@ -69,12 +63,6 @@ std::vector<int32_t> ProfileFile::ReadIntegers(std::string_view section,
     for (std::size_t i = 0; i < keys.size(); ++i)
         values.push_back(ParseProfileNumber(found[i]).value_or(keys[i].defaultValue));
     return values;
-}
-
-void ProfileFile::WriteInteger(std::string_view section, std::string_view key,
-                               int32_t value) const {
-    const IntegerSetting setting{key, value};
-    WriteIntegers(section, std::span(&setting, 1));
 }
 
 void ProfileFile::WriteIntegers(std::string_view section,

@@ -38,25 +38,21 @@ public:
     // Writes through `steps`, which must outlive the object (a test's failing steps).
     ProfileFile(std::string fileName, FileReplaceSteps& steps);
 
-    // The key's value by the settings number syntax, or `defaultValue` when the
-    // file, section or key is missing or the value is no number. Never fails.
-    int32_t ReadInteger(std::string_view section, std::string_view key, int32_t defaultValue) const;
-    // The values of `keys`, in their order, each as ReadInteger reads it, from
-    // one read of the file and one pass over its text.
+    // The values of `keys`, in their order, from one read of the file and one
+    // pass over its text: each by the settings number syntax, or its default
+    // when the file, section or key is missing or the value is no number.
+    // Never fails.
     std::vector<int32_t> ReadIntegers(std::string_view section,
                                       std::span<const IntegerKey> keys) const;
 
-    // Stores the value's decimal text under the key, creating the directory,
+    // Stores each value's decimal text under its key, creating the directory,
     // the file, the section or the key where missing and keeping every other
-    // byte of the file. Throws ProfileWriteError when that fails; the file is
-    // then as it was.
-    void WriteInteger(std::string_view section, std::string_view key, int32_t value) const;
-    // Stores all of `settings` as WriteInteger stores one, from one read of
-    // the file and in one replacement of it: the file holds all the old
-    // values or all the new ones at every moment, a kill included. Written in
-    // place (a directory that takes no new file), every byte outside the
-    // changed lines stays as it was at every moment, and a write that cannot
-    // keep them so is refused.
+    // byte of the file, from one read of the file and in one replacement of
+    // it: the file holds all the old values or all the new ones at every
+    // moment, a kill included. Throws ProfileWriteError when that fails; the
+    // file is then as it was. Written in place (a directory that takes no new
+    // file), every byte outside the changed lines stays as it was at every
+    // moment, and a write that cannot keep them so is refused.
     void WriteIntegers(std::string_view section, std::span<const IntegerSetting> settings) const;
 
 private:

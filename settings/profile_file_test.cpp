@@ -9,6 +9,7 @@
 #include "failing_replace_steps.h"
 #include "profile_write_error.h"
 #include "temp_config_home.h"
+#include "write_one_integer.h"
 
 namespace veltra {
 namespace {
@@ -29,15 +30,16 @@ TEST_F(ProfileFileTest, WritesDecimalTextThatReadsBack) {
         {INT32_MIN, "-2147483648"},
     };
     for (const auto& c : cases) {
-        ProfileFile("VELTRA.INI").WriteInteger("VELTRA", "Speed", c.value);
+        WriteInteger(ProfileFile("VELTRA.INI"), "VELTRA", "Speed", c.value);
         EXPECT_EQ(TextOf("VELTRA.INI"), std::string("[VELTRA]\nSpeed=") + c.text + "\n");
-        EXPECT_EQ(ProfileFile("VELTRA.INI").ReadInteger("VELTRA", "Speed", 1), c.value);
+        const IntegerKey speed[] = {{"Speed", 1}};
+        EXPECT_EQ(ProfileFile("VELTRA.INI").ReadIntegers("VELTRA", speed).front(), c.value);
     }
 }
 
 TEST_F(ProfileFileTest, AWriteCreatesTheMissingConfigurationDirectory) {
     setenv("XDG_CONFIG_HOME", PathOf("not/yet").c_str(), 1);
-    ProfileFile("VELTRA.INI").WriteInteger("VELTRA", "dx", 3);
+    WriteInteger(ProfileFile("VELTRA.INI"), "VELTRA", "dx", 3);
     EXPECT_EQ(TextOf("not/yet/VELTRA.INI"), "[VELTRA]\ndx=3\n");
 }
 
@@ -61,19 +63,20 @@ TEST_F(ProfileFileTest, AFailedWriteRaisesTheErrorNamingTheFileAndChangesNothing
         const ProfileFile file =
             c.fileIsADirectory ? ProfileFile(c.fileName) : ProfileFile(c.fileName, failingMove);
         try {
-            file.WriteInteger("VELTRA", "dx", 2);
+            WriteInteger(file, "VELTRA", "dx", 2);
             ADD_FAILURE() << c.name << ": no error";
         } catch (const ProfileWriteError& error) {
             EXPECT_STREQ(error.what(), (c.fileName + " に書き込めません").c_str()) << c.name;
         }
-        EXPECT_EQ(file.ReadInteger("VELTRA", "dx", 4), c.fileIsADirectory ? 4 : 1) << c.name;
+        const IntegerKey dx[] = {{"dx", 4}};
+        EXPECT_EQ(file.ReadIntegers("VELTRA", dx).front(), c.fileIsADirectory ? 4 : 1) << c.name;
     }
 }
 
 TEST_F(ProfileFileTest, AWriteFailsWhenTheConfigurationDirectoryCannotBeMade) {
     WriteText("file", "a file where a directory should go");
     setenv("XDG_CONFIG_HOME", PathOf("file/config").c_str(), 1);
-    EXPECT_THROW(ProfileFile("VELTRA.INI").WriteInteger("VELTRA", "dx", 3), ProfileWriteError);
+    EXPECT_THROW(WriteInteger(ProfileFile("VELTRA.INI"), "VELTRA", "dx", 3), ProfileWriteError);
     EXPECT_EQ(TextOf("file"), "a file where a directory should go");
 }
 

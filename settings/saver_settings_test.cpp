@@ -11,6 +11,7 @@
 #include "failing_replace_steps.h"
 #include "profile_write_error.h"
 #include "temp_config_home.h"
+#include "write_one_integer.h"
 
 namespace veltra {
 
@@ -177,7 +178,7 @@ TEST_F(SaverSettingsTest, AMalformedFileReadsAsDefaultsAndAWriteKeepsItsOtherLin
     for (const auto& c : cases) {
         WriteText(kSettingsFileName, c.before);
         EXPECT_EQ(ReadFromTheSettingsFile(), c.read) << c.name;
-        ProfileFile(kSettingsFileName).WriteInteger(kSettingsSection, "Speed", 20);
+        WriteInteger(ProfileFile(kSettingsFileName), kSettingsSection, "Speed", 20);
         EXPECT_EQ(TextOf(kSettingsFileName), c.afterWritingSpeed20) << c.name;
     }
 }

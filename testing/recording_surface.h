@@ -17,13 +17,9 @@ public:
     };
 
     ClipRect clip{0, 0, 640, 480};
-    int clipReadings = 0;
     std::vector<Line> lines;
 
-    ClipRect ClipBox() override {
-        ++clipReadings;
-        return clip;
-    }
+    ClipRect ClipBox() override { return clip; }
     void SetPenColor(uint32_t color) override { color_ = color; }
     void MoveTo(int16_t x, int16_t y) override {
         x_ = x;

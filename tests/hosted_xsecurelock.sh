@@ -9,7 +9,14 @@ source "$(dirname "$0")/host_session.sh"
 source "$(dirname "$0")/login_manager.sh"
 
 locker_runs() { pgrep -x xsecurelock >/dev/null; }
-veltra_runs() { pgrep -f -- "^$VELTRA " >/dev/null; }
+# This test's Veltra: other tests beside it run theirs.
+veltra_runs() {
+    local pid
+    for pid in $(pgrep -f -- "^$VELTRA "); do
+        grep -qzx "VELTRA_TEST_SESSION=$SESSION_DIR" "/proc/$pid/environ" 2>/dev/null && return 0
+    done
+    return 1
+}
 veltra_gone() { ! veltra_runs; }
 solid_shown() {
     screenshot "$SESSION_DIR/shot.png"

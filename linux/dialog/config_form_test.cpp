@@ -7,6 +7,7 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <algorithm>
 #include <array>
 #include <filesystem>
 #include <fstream>
@@ -40,12 +41,11 @@ BarPositions PositionsOf(const QtConfForm& form) {
 constexpr int32_t kMissing = -99999;
 
 BarPositions StoredValues() {
-    const ProfileFile file(kSettingsFileName);
+    const IntegerKey keys[] = {{"dx", kMissing},    {"dy", kMissing},    {"dt1", kMissing},
+                               {"dt2", kMissing},   {"Speed", kMissing}, {"Interval", kMissing}};
+    const std::vector<int32_t> values = ProfileFile(kSettingsFileName).ReadIntegers(kSettingsSection, keys);
     BarPositions stored{};
-    const char* keys[] = {"dx", "dy", "dt1", "dt2", "Speed", "Interval"};
-    for (size_t i = 0; i < stored.size(); ++i) {
-        stored[i] = file.ReadInteger(kSettingsSection, keys[i], kMissing);
-    }
+    std::copy(values.begin(), values.end(), stored.begin());
     return stored;
 }
 

@@ -16,9 +16,9 @@
 
 #include "failing_replace_steps.h"
 #include "forwarding_replace_steps.h"
-#include "linux_file_replace_steps.h"
 #include "open_file.h"
 #include "plain_user.h"
+#include "steps_without_unnamed_files.h"
 #include "temp_config_home.h"
 
 namespace veltra {

@@ -1,9 +1,12 @@
 #include "config_directory.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -35,9 +38,10 @@ TEST(ConfigDirectory, IsXdgConfigHomeOrDotConfigInHome) {
 TEST(ConfigDirectory, WithoutHomeFallsBackToTheAccountsHome) {
     const ScopedEnvironment configHome("XDG_CONFIG_HOME", std::nullopt);
     const ScopedEnvironment home("HOME", std::nullopt);
-    const auto directory = ConfigDirectory();
-    EXPECT_TRUE(directory.empty() || (directory.is_absolute() && directory.filename() == ".config"))
-        << directory;
+    const passwd* account = getpwuid(getuid());
+    if (account == nullptr || account->pw_dir == nullptr || account->pw_dir[0] != '/')
+        GTEST_SKIP() << "this account has no home in the user database";
+    EXPECT_EQ(ConfigDirectory(), std::filesystem::path(account->pw_dir) / ".config");
 }
 
 using MakeDirectoriesTest = TempConfigHome;

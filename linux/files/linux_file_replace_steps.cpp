@@ -23,9 +23,7 @@ StepResult CreateFailure(int error) {
     return error == EACCES || error == EPERM ? StepResult::DirectoryRefuses : StepResult::Failed;
 }
 
-// Creates and opens a new file in `directory` that has no name yet, mode 0600
-// less the umask: its descriptor, or -1 and errno, EOPNOTSUPP where the file
-// system has no such files or no name could be given to one later.
+// The system's CreateUnnamedFile.
 int CreateUnnamed(const std::filesystem::path& directory) {
     // An unnamed file gets its name by a link from its /proc entry; a plain
     // user cannot link it by descriptor alone, so without /proc there is none.
@@ -65,10 +63,9 @@ void FlushDirectory(const std::filesystem::path& directory) {
     if (opened.fd >= 0) fsync(opened.fd);
 }
 
-// The steps on a file system that has unnamed files when `unnamedFiles`.
 class LinuxFileReplaceSteps : public FileReplaceSteps {
 public:
-    explicit LinuxFileReplaceSteps(bool unnamedFiles) : unnamedFiles_(unnamedFiles) {}
+    explicit LinuxFileReplaceSteps(CreateUnnamedFile createUnnamed) : createUnnamed_(createUnnamed) {}
 
     StepResult OpenForWriting(const std::filesystem::path& file, OpenedFile& opened) override {
         const int fd = open(file.c_str(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
@@ -158,14 +155,12 @@ public:
 private:
     // The new file for the new text, without its protection yet.
     StepResult CreateNewFile(const std::filesystem::path& target, TemporaryFile& created) {
-        if (unnamedFiles_) {
-            const int fd = CreateUnnamed(target.parent_path());
-            if (fd >= 0) {
-                created.file.number = fd;
-                return StepResult::Done;
-            }
-            if (errno != EOPNOTSUPP) return CreateFailure(errno);
+        const int unnamed = createUnnamed_(target.parent_path());
+        if (unnamed >= 0) {
+            created.file.number = unnamed;
+            return StepResult::Done;
         }
+        if (errno != EOPNOTSUPP) return CreateFailure(errno);
         const OpenFile directory(OpenDirectoryOf(target));
         if (directory.fd < 0) return StepResult::Failed;
         return OnAFreeTemporaryName(target, [&](const std::filesystem::path& name) {
@@ -192,19 +187,18 @@ private:
         });
     }
 
-    bool unnamedFiles_;
+    CreateUnnamedFile createUnnamed_;
 };
 
 }  // namespace
 
-FileReplaceSteps& SystemFileReplaceSteps() {
-    static LinuxFileReplaceSteps steps(true);
-    return steps;
+std::unique_ptr<FileReplaceSteps> LinuxFileReplaceStepsWith(CreateUnnamedFile createUnnamed) {
+    return std::make_unique<LinuxFileReplaceSteps>(createUnnamed);
 }
 
-FileReplaceSteps& StepsWithoutUnnamedFiles() {
-    static LinuxFileReplaceSteps steps(false);
-    return steps;
+FileReplaceSteps& SystemFileReplaceSteps() {
+    static const std::unique_ptr<FileReplaceSteps> steps = LinuxFileReplaceStepsWith(CreateUnnamed);
+    return *steps;
 }
 
 }  // namespace veltra

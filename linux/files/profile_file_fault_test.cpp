@@ -5,10 +5,11 @@
 #include <string>
 
 #include "every_call_failing.h"
-#include "linux_file_replace_steps.h"
 #include "profile_file.h"
 #include "profile_write_error.h"
+#include "steps_without_unnamed_files.h"
 #include "temp_config_home.h"
+#include "write_one_integer.h"
 
 namespace veltra {
 namespace {
@@ -45,7 +46,7 @@ protected:
             WriteText("VELTRA.INI", kOldText);
             std::filesystem::permissions(PathOf("VELTRA.INI"), std::filesystem::perms(0640));
             try {
-                ProfileFile("VELTRA.INI", failing).WriteInteger("VELTRA", "Speed", 5);
+                WriteInteger(ProfileFile("VELTRA.INI", failing), "VELTRA", "Speed", 5);
             } catch (const ProfileWriteError&) {
                 if (inPlace) {
                     ExpectOnlyTheValueChanged(TextOf("VELTRA.INI"));

@@ -13,13 +13,14 @@
 #include <sstream>
 #include <string>
 
+#include "ini_text_shortcuts.h"
 #include "forwarding_replace_steps.h"
-#include "ini_text.h"
 #include "plain_user.h"
 #include "profile_file.h"
 #include "profile_write_error.h"
 #include "saver_settings.h"
 #include "temp_config_home.h"
+#include "write_one_integer.h"
 
 namespace veltra {
 namespace {
@@ -38,7 +39,7 @@ std::string FileWithDx(int32_t dx) {
     try {
         const ProfileFile file("VELTRA.INI");
         for (int32_t dx = first;; ++dx) {
-            file.WriteInteger("VELTRA", "dx", dx);
+            WriteInteger(file, "VELTRA", "dx", dx);
             if (write(confirmed, &dx, sizeof dx) != sizeof dx) _exit(2);
         }
     } catch (...) {
@@ -90,7 +91,7 @@ TEST_F(ProfileFileKillTest, AWriterKilledAtAnyMomentLeavesTheOldOrTheNewFile) {
         others.erase("VELTRA.INI");
         ASSERT_LE(others.size(), 1u) << "round " << round << ": " << *others.begin();
     }
-    ProfileFile("VELTRA.INI").WriteInteger("VELTRA", "dx", last + 1);
+    WriteInteger(ProfileFile("VELTRA.INI"), "VELTRA", "dx", last + 1);
     EXPECT_EQ(TextOf("VELTRA.INI"), FileWithDx(last + 1));
     EXPECT_EQ(NamesIn(home_), std::set<std::string>{"VELTRA.INI"});
 }

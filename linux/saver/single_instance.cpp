@@ -64,9 +64,12 @@ bool SingleInstance::TakeSocket(const std::string& name) {
     for (int tried = 0; tried < 3; ++tried) {
         const int fd = socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
         if (fd < 0) return false;
-        if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 && listen(fd, 1) == 0) {
+        // Nothing accepts: each start that asks whose the name is leaves a
+        // connection in the queue until this one ends, and the queue takes
+        // thousands (with room for one, the third start would wait for good).
+        if (bind(fd, reinterpret_cast<const sockaddr*>(&address), size) == 0 &&
+            listen(fd, SOMAXCONN) == 0) {
             fd_ = fd;
-            lockFile_ = "@" + name;
             return true;
         }
         const bool taken = errno == EADDRINUSE;
@@ -87,7 +90,6 @@ bool SingleInstance::TakeSocket(const std::string& name) {
             return false;
         }
         anotherRuns_ = true;
-        lockFile_ = "@" + name;
         return true;
     }
     return false;
@@ -106,7 +108,6 @@ void SingleInstance::TakeLockFile(const std::vector<std::string>& lockFiles) {
             close(fd);  // a file system without locks guards nothing
             continue;
         }
-        lockFile_ = file;
         return;
     }
     std::cerr << "veltra: no private lock file could be used, so nothing keeps a second "

@@ -19,7 +19,10 @@ public:
     // take one), a lock file. The files are tried in order: the first that
     // opens as a private lock file of this user is the one, whether this
     // instance gets its lock or another instance holds it. A file that cannot
-    // be opened, or is not the user's own plain file, is passed over.
+    // be opened, or is not the user's own plain file, is passed over. With
+    // none left the program runs unguarded rather than not at all: the places
+    // are shared ones, and refusing there would let any other user keep this
+    // one's saver from ever starting.
     SingleInstance(const std::string& socketName, const std::vector<std::string>& lockFiles);
     // The files alone.
     explicit SingleInstance(const std::vector<std::string>& lockFiles)
@@ -30,12 +33,6 @@ public:
 
     // True when another instance holds the lock: this one must end.
     bool AnotherInstanceRuns() const { return anotherRuns_; }
-
-    // The lock that decided: "@" and the socket's name, or a file; empty when
-    // none could be used. Then the program runs unguarded rather than not at
-    // all: the places are shared ones, and refusing there would let any other
-    // user keep this one's saver from ever starting.
-    const std::string& LockFile() const { return lockFile_; }
 
     // "veltra-UID". A test session (tests/test_session.sh marks its processes
     // with VELTRA_TEST_SESSION) gets a name of its own, so that tests side by
@@ -55,7 +52,6 @@ private:
 
     int fd_ = -1;
     bool anotherRuns_ = false;
-    std::string lockFile_;
 };
 
 }  // namespace veltra

@@ -47,6 +47,9 @@ protected:
     fs::path dir_;
 };
 
+// Whether a start that tries `file` alone finds it held: the lock that decided.
+bool Held(const std::string& file) { return SingleInstance({file}).AnotherInstanceRuns(); }
+
 TEST_F(SingleInstanceTest, ASecondInstanceIsRefusedUntilTheFirstEnds) {
     const std::string lock = File("veltra.lock");
     {
@@ -76,7 +79,7 @@ TEST_F(SingleInstanceTest, AFileThatIsNotTheUsersOwnPlainFileIsPassedOver) {
     for (const std::string& name : planted) {
         SCOPED_TRACE(name);
         SingleInstance first({File(name), File("next.lock")});
-        EXPECT_EQ(first.LockFile(), File("next.lock"));
+        EXPECT_TRUE(Held(File("next.lock")));
         SingleInstance second({File(name), File("next.lock")});
         EXPECT_TRUE(second.AnotherInstanceRuns());
     }
@@ -91,7 +94,6 @@ TEST_F(SingleInstanceTest, WithNoUsableCandidateTheProgramRunsUnguarded) {
     SingleInstance first({File("planted")});
     SingleInstance second({File("planted")});
     EXPECT_FALSE(second.AnotherInstanceRuns());
-    EXPECT_EQ(second.LockFile(), "");
 }
 
 // Where the socket's name is another user's, the lock file stands in: in the
@@ -136,7 +138,7 @@ TEST_F(SingleInstanceTest, TheLockFileLivesInAPrivateRuntimeDirectoryOrElseInThe
         ScopedEnvironment runtime("XDG_RUNTIME_DIR", c.runtimeDirectory());
         SingleInstance first(SingleInstance::LockFileCandidates());
         SingleInstance second(SingleInstance::LockFileCandidates());
-        EXPECT_EQ(first.LockFile(), (root ? c.usedWhenRoot : c.usedByAPlainUser) ? File("run/veltra.lock") : Fallback());
+        EXPECT_TRUE(Held((root ? c.usedWhenRoot : c.usedByAPlainUser) ? File("run/veltra.lock") : Fallback()));
         EXPECT_TRUE(second.AnotherInstanceRuns());
         RemoveRuntimeDirectory();
     }
@@ -155,7 +157,7 @@ TEST_F(SingleInstanceTest, TwoStartsMeetAtTheSocketWhateverTheirEnvironment) {
         ScopedEnvironment runtime("XDG_RUNTIME_DIR", File("run"));
         SingleInstance first(TestSocketName(), SingleInstance::LockFileCandidates());
         EXPECT_FALSE(first.AnotherInstanceRuns());
-        EXPECT_EQ(first.LockFile(), "@" + TestSocketName());
+        EXPECT_TRUE(SingleInstance(TestSocketName(), {}).AnotherInstanceRuns()) << "held at the socket";
         ScopedEnvironment noRuntime("XDG_RUNTIME_DIR", std::nullopt);
         ScopedEnvironment temporary("TMPDIR", File("tmp"));
         SingleInstance second(TestSocketName(), SingleInstance::LockFileCandidates());
@@ -164,6 +166,15 @@ TEST_F(SingleInstanceTest, TwoStartsMeetAtTheSocketWhateverTheirEnvironment) {
     SingleInstance afterwards(TestSocketName(), {});
     EXPECT_FALSE(afterwards.AnotherInstanceRuns()) << "the socket goes with its holder";
     EXPECT_TRUE(fs::is_empty(dir_ / "tmp")) << "no lock file beside the socket";
+}
+
+// Each start that finds the socket held asks whose it is, and the holder takes
+// no call: many such starts (the idle watcher asks at every idle time) are
+// each refused at once, none waiting on the ones before.
+TEST_F(SingleInstanceTest, ManyStartsBesideTheHolderAreEachRefused) {
+    SingleInstance holder(TestSocketName(), {});
+    for (int start = 1; start <= 50; ++start)
+        ASSERT_TRUE(SingleInstance(TestSocketName(), {}).AnotherInstanceRuns()) << "start " << start;
 }
 
 // Any local user may take an abstract name; one that another user holds is
@@ -178,18 +189,16 @@ TEST_F(SingleInstanceTest, ASocketNameThatAnotherUserHoldsIsPassedOverForTheLock
     if (squatter == 0) {
         if (setgid(kNobody) != 0 || setuid(kNobody) != 0) _exit(2);
         SingleInstance held(name, {});
-        const char done = held.LockFile().empty() ? 'n' : 'y';
-        if (write(ready[1], &done, 1) != 1) _exit(2);
+        if (write(ready[1], "y", 1) != 1) _exit(2);
         pause();
         _exit(0);
     }
     char done = 0;
     ASSERT_EQ(read(ready[0], &done, 1), 1);
-    EXPECT_EQ(done, 'y');
     {
         SingleInstance first(name, {File("veltra.lock")});
         EXPECT_FALSE(first.AnotherInstanceRuns());
-        EXPECT_EQ(first.LockFile(), File("veltra.lock"));
+        EXPECT_TRUE(Held(File("veltra.lock")));
         SingleInstance second(name, {File("veltra.lock")});
         EXPECT_TRUE(second.AnotherInstanceRuns());
     }

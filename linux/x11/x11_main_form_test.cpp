@@ -281,29 +281,33 @@ TEST_F(MainFormTest, APaintOfPartOfTheWindowBlackensExactlyThatPart) {
     }
 }
 
-// A clock on which a key is pressed while the first frame is drawn.
-struct KeyDuringTheWait : FakeTickSource {
+// A clock on which a key is pressed at its first reading once the first
+// frame has begun: while that frame is drawn, or else before the next.
+struct KeyDuringTheFrame : FakeTickSource {
     using FakeTickSource::FakeTickSource;
-    QWidget* window = nullptr;
-    int pressAtReading = 0;
+    X11MainForm* window = nullptr;
+    int16_t alphaBefore = 0;
+    bool pressed = false;
     uint32_t GetTickCount() override {
-        if (readings + 1 == pressAtReading)
+        if (window && !pressed && window->State().Alpha != alphaBefore) {
             QCoreApplication::postEvent(window, new QKeyEvent(QEvent::KeyPress, Qt::Key_Space, Qt::NoModifier));
+            pressed = true;
+        }
         return FakeTickSource::GetTickCount();
     }
 };
 
 TEST_F(MainFormTest, AKeyDuringAFrameClosesTheWindowOnlyAfterTheFrame) {
-    KeyDuringTheWait ticks(5000, 1);
+    KeyDuringTheFrame ticks(5000, 1);
     Application app;
     X11MainForm* saver = app.CreateForm<X11MainForm>(ticks, kVga);
+    ticks.alphaBefore = saver->State().Alpha;
     ticks.window = saver;
-    // Reading 1 is the creation's, 2 the loop's start, 3 the first frame's
-    // timer; 4 is read as the frame ends, to time the wait after it.
-    ticks.pressAtReading = 4;
     EXPECT_EQ(app.Run(), 0);
+    EXPECT_TRUE(ticks.pressed);
     EXPECT_TRUE(saver->isHidden());
-    EXPECT_EQ(saver->State().Alpha, saver->State().dt1) << "the frame ran to its end, and no second frame began";
+    EXPECT_EQ(saver->State().Alpha, static_cast<int16_t>(ticks.alphaBefore + saver->State().dt1))
+        << "the frame ran to its end, and no second frame began";
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWindow>
 #include <cstdio>
+#include <cstdlib>
 
 #include "backing_store_frame.h"
 #include "device_pixels.h"
@@ -32,8 +33,10 @@ void X11SaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& dr
     if (!onX11_) return DrawThroughBackingStore(draw);
     if (!frames_) {
         frames_ = X11Frames::For(*windowHandle());
-        // Pixels of a palette are none the canvas can write.
-        if (!frames_) return EndUndrawable();
+        // Pixels of a palette are none the canvas can write. A window that
+        // has gone meanwhile, with the host's window it lay in, is no such
+        // display: the watch on the host's window ends the saver for that.
+        if (!frames_) return WindowGone() ? void() : EndUndrawable();
     }
     frames_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
 }
@@ -72,6 +75,16 @@ void X11SaverWindow::showEvent(QShowEvent*) {
     // backing store has no pixels there that anyone could paint: said before
     // the window is first painted, which would fail on every frame.
     if (screen()->depth() <= 8) EndUndrawable();
+}
+
+bool X11SaverWindow::WindowGone() const {
+    xcb_connection_t* connection = X11Connection();
+    xcb_generic_error_t* error = nullptr;
+    const X11Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
+        connection, xcb_get_window_attributes(connection, static_cast<xcb_window_t>(winId())), &error));
+    const bool gone = error && error->error_code == XCB_WINDOW;
+    std::free(error);
+    return gone;
 }
 
 void X11SaverWindow::EndUndrawable() {

@@ -53,6 +53,8 @@ private:
     // Says in one line that the display's pixels are none the canvas can
     // write, and ends the program with exit code 1.
     void EndUndrawable();
+    // True when the X server no longer has this window.
+    bool WindowGone() const;
     // A frame through Qt's backing store, where there is no X server.
     void DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw);
     // What a frame can reach: the window's size, and the part of it that

@@ -119,7 +119,7 @@ TEST_F(MoveIntoPlaceTest, TheFileEndsWithItsOldTextOrItsNewOneAndTheWriteSaysWhi
         std::filesystem::remove(PathOf("VELTRA.INI"));
         if (c.oldFile) WriteText("VELTRA.INI", "[VELTRA]\r\nSpeed=30\r\n");
         FaultyMoveCalls calls(c.fault);
-        const auto faultySteps = StepsWithMoveCalls(calls);
+        const auto faultySteps = WinFileReplaceStepsWith(calls);
         CountedMoves steps(*faultySteps);
 
         const bool written = ReplaceFileAtomically(PathOf("VELTRA.INI"), "[VELTRA]\r\nSpeed=5\r\n", steps);

@@ -105,13 +105,13 @@ private:
 
 }  // namespace
 
-FileReplaceSteps& SystemFileReplaceSteps() {
-    static WinFileReplaceSteps steps(SystemMoveCalls());
-    return steps;
+std::unique_ptr<FileReplaceSteps> WinFileReplaceStepsWith(MoveCalls& moveCalls) {
+    return std::make_unique<WinFileReplaceSteps>(moveCalls);
 }
 
-std::unique_ptr<FileReplaceSteps> StepsWithMoveCalls(MoveCalls& moveCalls) {
-    return std::make_unique<WinFileReplaceSteps>(moveCalls);
+FileReplaceSteps& SystemFileReplaceSteps() {
+    static const std::unique_ptr<FileReplaceSteps> steps = WinFileReplaceStepsWith(SystemMoveCalls());
+    return *steps;
 }
 
 }  // namespace veltra

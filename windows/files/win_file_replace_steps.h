@@ -15,8 +15,8 @@ namespace veltra {
 // delete it, which marks it as a living writer's. A step that another
 // program's hold on a file refuses for the moment is Held.
 //
-// These steps with `moveCalls` for the move into place (a test's faulty
-// calls), which must outlive them.
-std::unique_ptr<FileReplaceSteps> StepsWithMoveCalls(MoveCalls& moveCalls);
+// These steps with `moveCalls` for the move into place, which must outlive
+// them: the system's own in SystemFileReplaceSteps(), a test's faulty calls.
+std::unique_ptr<FileReplaceSteps> WinFileReplaceStepsWith(MoveCalls& moveCalls);
 
 }  // namespace veltra

@@ -5,11 +5,13 @@
 
 namespace veltra {
 
-uint32_t SystemTickSource::GetTickCount() {
+int64_t MonotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return static_cast<uint32_t>(static_cast<uint64_t>(now.tv_sec) * 1000 + static_cast<uint64_t>(now.tv_nsec) / 1'000'000);
+    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
 }
+
+uint32_t SystemTickSource::GetTickCount() { return static_cast<uint32_t>(MonotonicNanoseconds() / 1'000'000); }
 
 TickSource& SystemTicks() {
     static SystemTickSource ticks;

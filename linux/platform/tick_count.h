@@ -14,6 +14,10 @@ public:
     uint32_t GetTickCount() override;
 };
 
+// CLOCK_MONOTONIC in nanoseconds: the clock of the tick count, for a wait that
+// is to end exactly as the count turns to a tick.
+int64_t MonotonicNanoseconds();
+
 // The one system clock the program reads in production.
 TickSource& SystemTicks();
 

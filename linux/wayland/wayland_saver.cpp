@@ -18,13 +18,6 @@ namespace {
 constexpr int64_t kNanosecondsPerTick = 1'000'000;
 constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
 
-// The clock of the system's tick count (tick_count.h), in nanoseconds.
-int64_t MonotonicNanoseconds() {
-    timespec now{};
-    clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
-}
-
 // A surface's part of one frame: a canvas on its next buffer from
 // construction on, with the surface's place on the desktop, and what it
 // touched ended (and committed, where the compositor is ready) on destruction.

@@ -56,12 +56,13 @@ void Application::FrameTimeout() {
     if (Ended()) return;
     // The timer counts on the same clock as the ticks, but rounds otherwise:
     // a timeout a little before the tick is armed again for the rest.
-    const int32_t early = MillisecondsUntil(frameDue_, ticks_->GetTickCount());
-    if (early == 0) {
+    int32_t wait = MillisecondsUntil(frameDue_, ticks_->GetTickCount());
+    if (wait == 0) {
         RunGuarded([this] { frameDue_ = frame_(); });
         if (Ended()) return;
+        wait = MillisecondsUntil(frameDue_, ticks_->GetTickCount());
     }
-    frameTimer_.start(MillisecondsUntil(frameDue_, ticks_->GetTickCount()));
+    frameTimer_.start(wait);
 }
 
 int Application::Run() {

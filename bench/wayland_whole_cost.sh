@@ -60,7 +60,8 @@ servers=()
 start_on saver
 start_on peer
 # The harness ends one server by itself; the other goes here.
-trap 'kill "${servers[@]}" 2>/dev/null; wait "${servers[@]}" 2>/dev/null; end_session' EXIT
+# Under errexit a server already gone would end the trap before end_session.
+trap 'kill "${servers[@]}" 2>/dev/null || true; wait "${servers[@]}" 2>/dev/null || true; end_session' EXIT
 rm -f "$XDG_CONFIG_HOME/VELTRA.INI"  # Speed 10, the default
 runs=${RUNS:-5}
 for run in $(seq $runs); do

@@ -82,6 +82,3 @@ for id in 0x7fffffff 0 nonsense 0x1zz 99999999999999999999 ''; do
     [ "$(wc -l <"$SESSION_DIR/veltra.log")" -eq 1 ] ||
         fail "not one line for the window id '$id': $(cat "$SESSION_DIR/veltra.log")"
 done
-
-# Qt's offscreen platform offers an X11 interface of its own, without a display.
-expect_no_host_window "where Qt draws offscreen" QT_QPA_PLATFORM=offscreen

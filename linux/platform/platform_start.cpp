@@ -26,12 +26,16 @@ void HoldOrFail(QtMsgType type, const QMessageLogContext&, const QString& messag
         heldMessages.emplace_back(type, message);
         return;
     }
-    std::fprintf(stderr, "veltra: no window system can be reached (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\")\n",
-                 EnvironmentOrNothing("DISPLAY"), EnvironmentOrNothing("WAYLAND_DISPLAY"));
+    ReportNoWindowSystem();
     std::_Exit(1);
 }
 
 }  // namespace
+
+void ReportNoWindowSystem() {
+    std::fprintf(stderr, "veltra: no window system can be reached (DISPLAY=\"%s\", WAYLAND_DISPLAY=\"%s\")\n",
+                 EnvironmentOrNothing("DISPLAY"), EnvironmentOrNothing("WAYLAND_DISPLAY"));
+}
 
 std::unique_ptr<QApplication> StartPlatform(const char* programName) {
     // Qt keeps references to both for the application's lifetime.

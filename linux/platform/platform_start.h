@@ -12,4 +12,8 @@ namespace veltra {
 // and dump core.
 std::unique_ptr<QApplication> StartPlatform(const char* programName);
 
+// Says in one line on standard error that no window system can be reached,
+// with what the environment names.
+void ReportNoWindowSystem();
+
 }  // namespace veltra

@@ -1,17 +1,29 @@
 #include "tick_count.h"
 
-#include <time.h>
-
-
 namespace veltra {
+
+namespace {
+
+constexpr int64_t kNanosecondsPerTick = 1'000'000;
+constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
+
+}  // namespace
 
 int64_t MonotonicNanoseconds() {
     timespec now{};
     clock_gettime(CLOCK_MONOTONIC, &now);
-    return int64_t{now.tv_sec} * 1'000'000'000 + now.tv_nsec;
+    return int64_t{now.tv_sec} * kNanosecondsPerSecond + now.tv_nsec;
 }
 
-uint32_t SystemTickSource::GetTickCount() { return static_cast<uint32_t>(MonotonicNanoseconds() / 1'000'000); }
+uint32_t SystemTickSource::GetTickCount() { return static_cast<uint32_t>(MonotonicNanoseconds() / kNanosecondsPerTick); }
+
+timespec TimeUntilTick(uint32_t due) {
+    const int64_t now = MonotonicNanoseconds();
+    const int64_t nowTicks = now / kNanosecondsPerTick;
+    const int32_t ahead = MillisecondsUntil(due, static_cast<uint32_t>(nowTicks));
+    const int64_t wait = ahead > 0 ? (nowTicks + ahead) * kNanosecondsPerTick - now : 0;
+    return {static_cast<time_t>(wait / kNanosecondsPerSecond), static_cast<long>(wait % kNanosecondsPerSecond)};
+}
 
 TickSource& SystemTicks() {
     static SystemTickSource ticks;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <time.h>
+
 #include <cstdint>
 
 #include "tick_source.h"
@@ -14,9 +16,12 @@ public:
     uint32_t GetTickCount() override;
 };
 
-// CLOCK_MONOTONIC in nanoseconds: the clock of the tick count, for a wait that
-// is to end exactly as the count turns to a tick.
+// CLOCK_MONOTONIC in nanoseconds: the clock of the tick count.
 int64_t MonotonicNanoseconds();
+
+// How long a wait must last for the system's tick count to turn to `due`, to
+// the nanosecond: none once it has, across a wrap past 2^32 too.
+timespec TimeUntilTick(uint32_t due);
 
 // The one system clock the program reads in production.
 TickSource& SystemTicks();

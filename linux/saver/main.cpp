@@ -1,6 +1,6 @@
-// The program's start: the title, the one-instance rule, the mode that the
-// first argument chooses, where the saver draws, one form, and the message
-// loop until it closes.
+// The program's start: the one-instance rule, the mode that the first
+// argument chooses, where the saver draws and on which window system, and for
+// the dialog Qt's application, its one form and its message loop.
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -14,30 +14,58 @@
 #include "first_argument.h"
 #include "help_and_version.h"
 #include "idle_watcher.h"
-#include "foreign_window.h"
 #include "module_identity.h"
 #include "platform_start.h"
-#include "x11_hosted_form.h"
-#include "x11_main_form.h"
 #include "saver_placement.h"
 #include "settings_options.h"
 #include "single_instance.h"
 #include "termination_signals.h"
-#include "x11_root_window.h"
 #include "wayland_saver.h"
+#include "x11_saver.h"
 
 namespace veltra {
 namespace {
 
 // Where Qt would run on Wayland: a compositor named, and no other platform
-// asked of Qt. The saver then runs there on a connection of its own, without
-// Qt, which is for the dialog; a host's window is X11's, and goes to Qt.
+// asked of Qt. The saver's own window then goes there; a host's window is
+// X11's.
 bool OnWayland() {
     const char* display = std::getenv("WAYLAND_DISPLAY");
     const char* socket = std::getenv("WAYLAND_SOCKET");
     const char* platform = std::getenv("QT_QPA_PLATFORM");
     return ((display && *display) || (socket && *socket)) &&
            (!platform || !*platform || std::string_view(platform).starts_with("wayland"));
+}
+
+// The error report of a saver that cannot go on: once its window is gone, the
+// error box, on Qt.
+int ReportSaverError(const std::exception& error, const char* programName) {
+    const auto platform = StartPlatform(programName);
+    Application application;
+    application.SetTitle(QString::fromUtf8(kApplicationTitle));
+    application.HandleException(error);
+    return 1;
+}
+
+// The saver, on a connection of its own to the window system: Wayland's where
+// a compositor is named and the saver has its own window, else X11's.
+int RunSaver(const SaverPlacement& placement, const char* programName) {
+    try {
+        const bool own = placement.kind == SaverPlacement::Kind::OwnWindow;
+        if (own && OnWayland())
+            if (const auto code = WaylandSaver::Run()) return *code;
+        if (const auto code = X11Saver::Run(placement)) return *code;
+        if (own) {
+            ReportNoWindowSystem();
+        } else {
+            const char* display = std::getenv("DISPLAY");
+            std::fprintf(stderr, "veltra: a host's window needs an X11 display, and none can be reached (DISPLAY=\"%s\")\n",
+                         display ? display : "");
+        }
+        return 1;
+    } catch (const std::exception& error) {
+        return ReportSaverError(error, programName);
+    }
 }
 
 int Start(int argc, char** argv) {
@@ -73,29 +101,13 @@ int Start(int argc, char** argv) {
         if (instance->AnotherInstanceRuns()) return 0;
     }
 
-    if (placement.kind == SaverPlacement::Kind::OwnWindow && mode == StartMode::Saver && OnWayland())
-        if (const auto code = WaylandSaver::Run()) return *code;
+    if (mode == StartMode::Saver) return RunSaver(placement, argc > 0 ? argv[0] : nullptr);
 
     const auto platform = StartPlatform(argc > 0 ? argv[0] : nullptr);
-    std::unique_ptr<ForeignWindow> foreign;  // outlives the form drawn inside it
     Application application;
     application.SetTitle(QString::fromUtf8(kApplicationTitle));
-
     try {
-        if (mode == StartMode::Configuration) {
-            application.CreateForm<QtConfForm>();
-        } else if (placement.kind == SaverPlacement::Kind::OwnWindow) {
-            application.CreateForm<X11MainForm>();
-        } else {
-            auto opened = ForeignWindow::Open(placement.kind == SaverPlacement::Kind::RootWindow ? X11RootWindowId()
-                                                                                              : placement.window);
-            if (const auto* error = std::get_if<std::string>(&opened)) {
-                std::fprintf(stderr, "veltra: %s\n", error->c_str());
-                return 1;
-            }
-            foreign = std::move(std::get<std::unique_ptr<ForeignWindow>>(opened));
-            application.CreateForm<X11HostedForm>(*foreign);
-        }
+        application.CreateForm<QtConfForm>();
     } catch (const std::exception& error) {
         // The form could not be built at all; there is nothing to run.
         application.HandleException(error);

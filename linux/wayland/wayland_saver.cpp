@@ -15,9 +15,6 @@ namespace veltra {
 
 namespace {
 
-constexpr int64_t kNanosecondsPerTick = 1'000'000;
-constexpr int64_t kNanosecondsPerSecond = 1'000'000'000;
-
 // A surface's part of one frame: a canvas on its next buffer from
 // construction on, with the surface's place on the desktop, and what it
 // touched ended (and committed, where the compositor is ready) on destruction.
@@ -97,14 +94,7 @@ bool WaylandSaver::HandleEventsUntil(std::optional<uint32_t> wakeTick) {
     }
     // Until the tick count turns to the tick asked for, on its own clock;
     // none at all when it has.
-    timespec timeout{};
-    if (wakeTick) {
-        const int64_t now = MonotonicNanoseconds();
-        const int64_t nowTicks = now / kNanosecondsPerTick;
-        const int32_t ahead = TicksSince(static_cast<uint32_t>(nowTicks), *wakeTick);
-        const int64_t wait = ahead > 0 ? (nowTicks + ahead) * kNanosecondsPerTick - now : 0;
-        timeout = {static_cast<time_t>(wait / kNanosecondsPerSecond), static_cast<long>(wait % kNanosecondsPerSecond)};
-    }
+    const timespec timeout = wakeTick ? TimeUntilTick(*wakeTick) : timespec{};
     pollfd connection{wl_display_get_fd(display), POLLIN, 0};
     if (ppoll(&connection, 1, wakeTick ? &timeout : nullptr, nullptr) > 0) {
         if (wl_display_read_events(display) < 0) return false;

@@ -1,13 +1,12 @@
 #include "x11_frames.h"
 
-#include <QWindow>
 #include <algorithm>
 #include <bit>
 #include <optional>
 #include <cstddef>
 
 #include "recording_canvas.h"
-#include "x11_connection.h"
+#include "x11_reply.h"
 #include "x11_server_lines.h"
 
 namespace veltra {
@@ -61,10 +60,7 @@ void InRequests(const Item* first, std::size_t count, std::size_t bytesPerReques
 
 }  // namespace
 
-std::unique_ptr<X11Frames> X11Frames::For(const QWindow& window) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return nullptr;
-    const auto id = static_cast<xcb_window_t>(window.winId());
+std::unique_ptr<X11Frames> X11Frames::For(xcb_connection_t* connection, xcb_window_t id) {
     const std::optional<PixelLayout> layout = LayoutOf(connection, id);
     if (!layout) return nullptr;
     std::unique_ptr<X11Frames> put(new X11Frames(connection, id, *layout));

@@ -12,30 +12,23 @@
 #include "pixel_layout.h"
 #include "pixel_trail.h"
 
-class QWindow;
-
 namespace veltra {
 
-// Draws frames straight on an X window, through the X connection that Qt
-// opened: the canvas writes no memory but lists the pixels it draws, and
-// exactly those go to the server, in the pens they were drawn with, pen after
-// pen, with no reply and no event to wait for: as segments the lines that the
-// server, judged when the window is first drawn on, draws itself on the same
-// pixels (whole, or in pieces without ties), and as points the others. The X
-// server holds the window's pixels, as it does for a program that
-// draws with its lines. A frame of the solid draws some 2,700 pixels, where
-// the rectangle around them holds ten times as many; and Qt's own
-// backing-store flush of that rectangle goes through MIT-SHM, after which the
-// next paint over it waits for the server with a round trip, whose reply
-// wakes Qt's X reader thread and then the main thread on every frame. Qt
-// keeps the window and its input; the window's background is black, which
-// the server paints on map and on every expose, and nothing else of it lies
-// in this program's memory.
+// Draws frames straight on an X window: the canvas writes no memory but
+// lists the pixels it draws, and exactly those go to the server, in the pens
+// they were drawn with, pen after pen, with no reply and no event to wait for:
+// as segments the lines that the server, judged when the window is first
+// drawn on, draws itself on the same pixels (whole, or in pieces without
+// ties), and as points the others. The X server holds the window's pixels, as
+// it does for a program that draws with its lines: a frame of the solid draws
+// some 2,700 pixels, where the rectangle around them holds ten times as many.
+// The window's background is black, which the server paints on map and on
+// every expose, and nothing else of it lies in this program's memory.
 class X11Frames {
 public:
-    // For the X window of `window`, when Qt draws on X11 and the window's
-    // colours are channels of its pixels; null otherwise (no X11, or a palette).
-    static std::unique_ptr<X11Frames> For(const QWindow& window);
+    // For `window`, when its colours are channels of its pixels; null where
+    // they come from a palette.
+    static std::unique_ptr<X11Frames> For(xcb_connection_t* connection, xcb_window_t window);
 
     ~X11Frames();
     X11Frames(const X11Frames&) = delete;

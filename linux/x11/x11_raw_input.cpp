@@ -3,16 +3,14 @@
 #include <xcb/xcb.h>
 #include <xcb/xinput.h>
 
-#include <QGuiApplication>
 #include <bit>
 
-#include "x11_connection.h"
+#include "x11_reply.h"
 
 namespace veltra {
 
-std::unique_ptr<X11RawInput> X11RawInput::Listen(Handlers handlers) {
-    xcb_connection_t* connection = X11Connection();
-    if (!connection) return nullptr;
+std::unique_ptr<X11RawInput> X11RawInput::Listen(xcb_connection_t* connection, xcb_window_t root,
+                                                 Handlers handlers) {
     const xcb_query_extension_reply_t* extension = xcb_get_extension_data(connection, &xcb_input_id);
     if (!extension || !extension->present) return nullptr;
     // Raw events on the root window came with XInput 2.0, and are delivered
@@ -23,7 +21,6 @@ std::unique_ptr<X11RawInput> X11RawInput::Listen(Handlers handlers) {
     if (!version || version->major_version < 2 || (version->major_version == 2 && version->minor_version < 1))
         return nullptr;
 
-    const uint32_t root = xcb_setup_roots_iterator(xcb_get_setup(connection)).data->root;
     struct {
         xcb_input_event_mask_t head;
         uint32_t bits;
@@ -33,10 +30,7 @@ std::unique_ptr<X11RawInput> X11RawInput::Listen(Handlers handlers) {
     const X11Reply<xcb_generic_error_t> refused(
         xcb_request_check(connection, xcb_input_xi_select_events_checked(connection, root, 1, &mask.head)));
     if (refused) return nullptr;
-    std::unique_ptr<X11RawInput> input(
-        new X11RawInput(connection, extension->major_opcode, root, std::move(handlers)));
-    qGuiApp->installNativeEventFilter(input.get());
-    return input;
+    return std::unique_ptr<X11RawInput>(new X11RawInput(connection, extension->major_opcode, root, std::move(handlers)));
 }
 
 X11RawInput::X11RawInput(xcb_connection_t* connection, uint8_t opcode, uint32_t root, Handlers handlers)
@@ -50,7 +44,6 @@ X11RawInput::X11RawInput(xcb_connection_t* connection, uint8_t opcode, uint32_t 
 }
 
 X11RawInput::~X11RawInput() {
-    qGuiApp->removeNativeEventFilter(this);
     struct {
         xcb_input_event_mask_t head;
         uint32_t bits;
@@ -70,22 +63,21 @@ MouseButton X11RawInput::ButtonOf(uint32_t detail) const {
     }
 }
 
-bool X11RawInput::nativeEventFilter(const QByteArray& eventType, void* message, qintptr*) {
-    if (eventType != "xcb_generic_event_t") return false;
-    const auto* generic = static_cast<const xcb_ge_generic_event_t*>(message);
-    if ((generic->response_type & 0x7F) != XCB_GE_GENERIC || generic->extension != opcode_) return false;
+void X11RawInput::Handle(const xcb_generic_event_t& event) {
+    const auto* generic = reinterpret_cast<const xcb_ge_generic_event_t*>(&event);
+    if ((generic->response_type & 0x7F) != XCB_GE_GENERIC || generic->extension != opcode_) return;
     // Every raw event has the layout of a raw button press.
-    const auto* raw = static_cast<const xcb_input_raw_button_press_event_t*>(message);
+    const auto* raw = reinterpret_cast<const xcb_input_raw_button_press_event_t*>(&event);
     switch (generic->event_type) {
         case XCB_INPUT_RAW_KEY_PRESS:
             if (handlers_.keyDown) handlers_.keyDown();
-            return true;
+            return;
         case XCB_INPUT_RAW_BUTTON_PRESS:
             if (handlers_.buttonDown) handlers_.buttonDown(ButtonOf(raw->detail));
-            return true;
+            return;
         case XCB_INPUT_RAW_BUTTON_RELEASE:
             if (handlers_.buttonUp) handlers_.buttonUp(ButtonOf(raw->detail));
-            return true;
+            return;
         case XCB_INPUT_RAW_MOTION: {
             // The values of the axes the mask names, in order: x is axis 0, y axis 1.
             const uint32_t* axes = xcb_input_raw_button_press_valuator_mask(raw);
@@ -99,10 +91,10 @@ bool X11RawInput::nativeEventFilter(const QByteArray& eventType, void* message, 
             }
             if (handlers_.pointerAt)
                 handlers_.pointerAt({static_cast<int>(travelX_ >> 16), static_cast<int>(travelY_ >> 16)});
-            return true;
+            return;
         }
         default:
-            return false;
+            return;
     }
 }
 

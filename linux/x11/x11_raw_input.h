@@ -1,14 +1,13 @@
 #pragma once
 
-#include <QAbstractNativeEventFilter>
+#include <xcb/xcb.h>
+
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
 #include "saver_input.h"
-
-struct xcb_connection_t;
 
 namespace veltra {
 
@@ -19,7 +18,7 @@ namespace veltra {
 // Keys are presses alone, buttons go through the pointer's button mapping, and
 // a movement is the pointer's travel, summed over the raw events, in the
 // device's own units.
-class X11RawInput : private QAbstractNativeEventFilter {
+class X11RawInput {
 public:
     struct Handlers {
         std::function<void()> keyDown;
@@ -28,14 +27,18 @@ public:
         std::function<void(PointerPosition)> pointerAt;
     };
 
-    // Listening from now on; null without X11 or without XInput 2 on its server.
-    static std::unique_ptr<X11RawInput> Listen(Handlers handlers);
-    ~X11RawInput() override;
+    // Listening on `root` from now on; null without XInput 2 on the server.
+    static std::unique_ptr<X11RawInput> Listen(xcb_connection_t* connection, xcb_window_t root, Handlers handlers);
+    ~X11RawInput();
+    X11RawInput(const X11RawInput&) = delete;
+    X11RawInput& operator=(const X11RawInput&) = delete;
+
+    // Every event of the connection; the raw input takes its own.
+    void Handle(const xcb_generic_event_t& event);
 
 private:
     X11RawInput(xcb_connection_t* connection, uint8_t opcode, uint32_t root, Handlers handlers);
 
-    bool nativeEventFilter(const QByteArray& eventType, void* message, qintptr* result) override;
     MouseButton ButtonOf(uint32_t detail) const;
 
     xcb_connection_t* connection_;

@@ -1,127 +1,83 @@
 #include "x11_saver_window.h"
 
-#include <QExposeEvent>
-#include <QPaintEvent>
-#include <QPainter>
-#include <QScreen>
-#include <QWindow>
-#include <cstdio>
-#include <cstdlib>
-
-#include "backing_store_frame.h"
-#include "device_pixels.h"
-#include "x11_black_background.h"
-#include "x11_connection.h"
+#include <array>
+#include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace veltra {
 
-X11SaverWindow::X11SaverWindow(Application& application, TickSource& ticks)
-    : application_(application), ticks_(ticks), form_(*this, ticks_), onX11_(X11Connection() != nullptr) {
-    // A paint covers its whole region itself, and Qt erases nothing before it.
-    setAttribute(Qt::WA_OpaquePaintEvent);
-    if (onX11_) {
-        // Painted by no one but the X server, and so given no backing store.
-        setAttribute(Qt::WA_PaintOnScreen);
-        setAttribute(Qt::WA_NoSystemBackground);
-    }
+namespace {
+
+constexpr std::string_view kWindowName = "MainForm";
+// The instance's name and the class's, each ended by a nul.
+constexpr std::string_view kWindowClass{"veltra\0veltra\0", 14};
+
+void SetText(const X11Display& display, xcb_window_t window, xcb_atom_t property, xcb_atom_t type,
+             std::string_view text) {
+    xcb_change_property(display.Connection(), XCB_PROP_MODE_REPLACE, window, property, type, 8,
+                        static_cast<uint32_t>(text.size()), text.data());
 }
 
-void X11SaverWindow::SetFrameHandler(FrameHandler frame) { application_.SetOnFrame(std::move(frame), ticks_); }
-
-void X11SaverWindow::DrawOnCanvas(const std::function<void(DrawingSurface&)>& draw) {
-    if (!reach_) reach_ = FindReach();
-    if (!onX11_) return DrawThroughBackingStore(draw);
-    if (!frames_) {
-        frames_ = X11Frames::For(*windowHandle());
-        // Pixels of a palette are none the canvas can write. A window that
-        // has gone meanwhile, with the host's window it lay in, is no such
-        // display: the watch on the host's window ends the saver for that.
-        if (!frames_) return WindowGone() ? void() : EndUndrawable();
-    }
-    frames_->DrawFrame(reach_->size.width(), reach_->size.height(), reach_->clip, draw);
+void SetAtoms(const X11Display& display, xcb_window_t window, const char* property,
+              const std::vector<const char*>& names) {
+    std::vector<xcb_atom_t> atoms;
+    for (const char* name : names) atoms.push_back(display.Atom(name));
+    xcb_change_property(display.Connection(), XCB_PROP_MODE_REPLACE, window, display.Atom(property), XCB_ATOM_ATOM,
+                        32, static_cast<uint32_t>(atoms.size()), atoms.data());
 }
 
-void X11SaverWindow::DrawThroughBackingStore(const std::function<void(DrawingSurface&)>& draw) {
-    BackingStoreFrame frame(*this, rect(), [clip = reach_->clip] { return clip; });
-    // An image of a kind the canvas does not know is never written as if it were another.
-    if (frame.Undrawable()) EndUndrawable();
-    draw(frame.Canvas());
-    framesDrawn_ = true;
-}  // the frame is shown here
-
-bool X11SaverWindow::event(QEvent* event) {
-    // A frame's reach changes only with the window's size, its showing, and
-    // the screen it is on, whose pixels may be of another size; asked of Qt on
-    // every frame, it would cost more than the frame's own lines.
-    const QEvent::Type type = event->type();
-    if (type == QEvent::Resize || type == QEvent::Show || type == QEvent::Hide || type == QEvent::ScreenChangeInternal)
-        reach_.reset();
-    // The X window is made, and from now on the server paints it black.
-    if (type == QEvent::WinIdChange && onX11_) GiveX11BlackBackground(static_cast<uint32_t>(winId()));
-    return QWidget::event(event);
+// Tells the window manager that the window is the desktop (EWMH): a window of
+// the desktop type, kept below every other window and left out of taskbars,
+// pagers and the list of windows to switch to, which never takes the focus
+// (ICCCM's input hint, false).
+void MarkAsDesktop(const X11Display& display, xcb_window_t window) {
+    SetAtoms(display, window, "_NET_WM_WINDOW_TYPE", {"_NET_WM_WINDOW_TYPE_DESKTOP"});
+    SetAtoms(display, window, "_NET_WM_STATE",
+             {"_NET_WM_STATE_BELOW", "_NET_WM_STATE_SKIP_TASKBAR", "_NET_WM_STATE_SKIP_PAGER"});
+    constexpr uint32_t kInputHint = 1;
+    const std::array<uint32_t, 9> hints = {kInputHint, 0};
+    xcb_change_property(display.Connection(), XCB_PROP_MODE_REPLACE, window, XCB_ATOM_WM_HINTS, XCB_ATOM_WM_HINTS,
+                        32, hints.size(), hints.data());
 }
 
-void X11SaverWindow::paintEvent(QPaintEvent* event) {
-    if (onX11_) return;
-    QPainter canvas(this);
-    canvas.fillRect(event->rect(), Qt::black);
+}  // namespace
+
+xcb_window_t MakeSaverWindow(const X11Display& display, SaverPlacement::Kind kind, xcb_window_t parent,
+                             PixelSize size) {
+    xcb_connection_t* connection = display.Connection();
+    const xcb_window_t window = xcb_generate_id(connection);
+    const bool own = kind == SaverPlacement::Kind::OwnWindow;
+    // In the order of their bits: background, override-redirect, events. Of
+    // input the window hears nothing: the saver's own takes it raw from the
+    // root window, and in the others it goes on to the host or the desktop.
+    const std::array<uint32_t, 3> values = {display.Screen().black_pixel, own ? 1u : 0u, XCB_EVENT_MASK_EXPOSURE};
+    xcb_create_window(connection, XCB_COPY_FROM_PARENT, window, parent, 0, 0,
+                      static_cast<uint16_t>(size.width), static_cast<uint16_t>(size.height), 0,
+                      XCB_WINDOW_CLASS_INPUT_OUTPUT, XCB_COPY_FROM_PARENT,
+                      XCB_CW_BACK_PIXEL | XCB_CW_OVERRIDE_REDIRECT | XCB_CW_EVENT_MASK, values.data());
+    SetText(display, window, XCB_ATOM_WM_NAME, XCB_ATOM_STRING, kWindowName);
+    SetText(display, window, display.Atom("_NET_WM_NAME"), display.Atom("UTF8_STRING"), kWindowName);
+    SetText(display, window, XCB_ATOM_WM_CLASS, XCB_ATOM_STRING, kWindowClass);
+    if (kind == SaverPlacement::Kind::RootWindow) MarkAsDesktop(display, window);
+    return window;
 }
 
-QPaintEngine* X11SaverWindow::paintEngine() const { return onX11_ ? nullptr : QWidget::paintEngine(); }
-
-void X11SaverWindow::showEvent(QShowEvent*) {
-    windowHandle()->installEventFilter(this);
-    // The colours of a display of 8 bits or fewer are a palette's, and Qt's
-    // backing store has no pixels there that anyone could paint: said before
-    // the window is first painted, which would fail on every frame.
-    if (screen()->depth() <= 8) EndUndrawable();
-}
-
-bool X11SaverWindow::WindowGone() const {
-    xcb_connection_t* connection = X11Connection();
-    xcb_generic_error_t* error = nullptr;
-    const X11Reply<xcb_get_window_attributes_reply_t> attributes(xcb_get_window_attributes_reply(
-        connection, xcb_get_window_attributes(connection, static_cast<xcb_window_t>(winId())), &error));
-    const bool gone = error && error->error_code == XCB_WINDOW;
-    std::free(error);
-    return gone;
-}
-
-void X11SaverWindow::EndUndrawable() {
-    std::fprintf(stderr,
-                 "veltra: cannot draw on this display (depth %d): its pixels are none that "
-                 "the saver can write\n",
-                 screen()->depth());
-    application_.Terminate(1);
-}
-
-bool X11SaverWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != windowHandle() || event->type() != QEvent::Expose) return false;
-    // The server has painted the exposed part black; the frame on it comes again.
-    if (frames_) {
-        frames_->Redraw();
-        return false;
-    }
-    // Qt answers the window system's expose from its backing store and paints
-    // nothing. Here an uncovered part of the window is a paint like any other,
-    // which blackens what it covers, so it is asked for. Until a frame has been
-    // drawn the window is black from its first paint, and that paint is enough.
-    if (framesDrawn_) {
-        QT_WARNING_PUSH
-        QT_WARNING_DISABLE_DEPRECATED  // the region is exactly what this paint needs
-        repaint(static_cast<QExposeEvent*>(event)->region());
-        QT_WARNING_POP
-    }
-    return false;
-}
-
-X11SaverWindow::Reach X11SaverWindow::FindReach() const {
-    const qreal ratio = devicePixelRatioF();
-    const QRect visible = ToDevicePixels(rect() & visibleRegion().boundingRect(), ratio);
-    return {size() * ratio,
-            {static_cast<int16_t>(visible.left()), static_cast<int16_t>(visible.top()),
-             static_cast<int16_t>(visible.left() + visible.width()),
-             static_cast<int16_t>(visible.top() + visible.height())}};
+xcb_cursor_t MakeHiddenCursor(const X11Display& display) {
+    xcb_connection_t* connection = display.Connection();
+    const xcb_pixmap_t pixels = xcb_generate_id(connection);
+    xcb_create_pixmap(connection, 1, pixels, display.Root(), 1, 1);
+    // The one pixel cleared, so that its mask shows nothing of it.
+    const xcb_gcontext_t clear = xcb_generate_id(connection);
+    const uint32_t zero = 0;
+    xcb_create_gc(connection, clear, pixels, XCB_GC_FOREGROUND, &zero);
+    const xcb_rectangle_t whole{0, 0, 1, 1};
+    xcb_poly_fill_rectangle(connection, pixels, clear, 1, &whole);
+    const xcb_cursor_t cursor = xcb_generate_id(connection);
+    xcb_create_cursor(connection, cursor, pixels, pixels, 0, 0, 0, 0, 0, 0, 0, 0);
+    xcb_free_gc(connection, clear);
+    xcb_free_pixmap(connection, pixels);
+    return cursor;
 }
 
 }  // namespace veltra

@@ -3,7 +3,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "x11_connection.h"
+#include "x11_reply.h"
 
 namespace veltra {
 

@@ -1,0 +1,82 @@
+#include "x11_event_loop.h"
+
+#include <poll.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+
+#include "tick_count.h"
+
+namespace veltra {
+
+X11EventLoop::X11EventLoop(xcb_connection_t* connection, TickSource& ticks, EventHandler handler)
+    : connection_(connection), ticks_(ticks), handler_(std::move(handler)) {}
+
+int X11EventLoop::Run() {
+    frameDue_ = ticks_.GetTickCount();
+    while (!quit_) {
+        if (frame_ && TicksSince(frameDue_, ticks_.GetTickCount()) >= 0) frameDue_ = frame_();
+        FireDueTimers();
+        HandleQueuedEvents();
+        if (quit_) break;
+        if (xcb_flush(connection_) <= 0 || xcb_connection_has_error(connection_)) {
+            std::fprintf(stderr, "veltra: the connection to the X server was lost\n");
+            return 1;
+        }
+        std::optional<uint32_t> wake;
+        if (frame_) wake = frameDue_;
+        const uint32_t now = ticks_.GetTickCount();
+        for (const LoopTimer* timer : timers_)
+            if (timer->due_ && (!wake || TicksSince(now, *timer->due_) < TicksSince(now, *wake))) wake = timer->due_;
+        WaitUntil(wake);
+    }
+    return *quit_;
+}
+
+void X11EventLoop::Quit(int code) {
+    if (!quit_) quit_ = code;
+}
+
+void X11EventLoop::FireDueTimers() {
+    const uint32_t now = ticks_.GetTickCount();
+    // A timer may start or stop others as it fires, or itself.
+    const std::vector<LoopTimer*> timers = timers_;
+    for (LoopTimer* timer : timers) {
+        if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
+        if (!timer->due_ || TicksSince(*timer->due_, now) < 0) continue;
+        timer->due_.reset();
+        timer->fire_();
+    }
+}
+
+void X11EventLoop::HandleQueuedEvents() {
+    while (!quit_) {
+        xcb_generic_event_t* event = xcb_poll_for_queued_event(connection_);
+        if (!event) return;
+        handler_(*event);
+        std::free(event);
+    }
+}
+
+void X11EventLoop::WaitUntil(std::optional<uint32_t> tick) {
+    const timespec timeout = tick ? TimeUntilTick(*tick) : timespec{};
+    pollfd connection{xcb_get_file_descriptor(connection_), POLLIN, 0};
+    if (ppoll(&connection, 1, tick ? &timeout : nullptr, nullptr) <= 0) return;
+    // What came is read now, and its first event handled; the others wait
+    // for the next pass, after the frame if one is due.
+    xcb_generic_event_t* event = xcb_poll_for_event(connection_);
+    if (!event) return;
+    handler_(*event);
+    std::free(event);
+}
+
+LoopTimer::LoopTimer(X11EventLoop& loop, std::function<void()> fire) : loop_(loop), fire_(std::move(fire)) {
+    loop_.timers_.push_back(this);
+}
+
+LoopTimer::~LoopTimer() { std::erase(loop_.timers_, this); }
+
+void LoopTimer::Start(uint32_t milliseconds) { due_ = loop_.ticks_.GetTickCount() + milliseconds; }
+
+}  // namespace veltra

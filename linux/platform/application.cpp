@@ -12,10 +12,6 @@ Application::Application() {
     // before the main form included, and every later modal loop would then
     // return at once. When the program ends is decided here alone.
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    // Qt's coarse timers may fire up to 5 % late; a frame's wait is exact to the millisecond.
-    frameTimer_.setTimerType(Qt::PreciseTimer);
-    frameTimer_.setSingleShot(true);
-    QObject::connect(&frameTimer_, &QTimer::timeout, this, [this] { FrameTimeout(); });
 }
 
 Application::~Application() {
@@ -46,35 +42,10 @@ bool Application::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void Application::SetOnFrame(FrameHandler frame, TickSource& ticks) {
-    frame_ = std::move(frame);
-    ticks_ = &ticks;
-    frameDue_ = ticks.GetTickCount();
-}
-
-void Application::FrameTimeout() {
-    if (Ended()) return;
-    // The timer counts on the same clock as the ticks, but rounds otherwise:
-    // a timeout a little before the tick is armed again for the rest.
-    int32_t wait = MillisecondsUntil(frameDue_, ticks_->GetTickCount());
-    if (wait == 0) {
-        RunGuarded([this] { frameDue_ = frame_(); });
-        if (Ended()) return;
-        wait = MillisecondsUntil(frameDue_, ticks_->GetTickCount());
-    }
-    frameTimer_.start(wait);
-}
-
 int Application::Run() {
     if (mainForm_) mainForm_->show();
     if (Ended()) return exitCode_;
-    // What showing it asked for (its first paint) comes before the first frame.
-    QGuiApplication::processEvents();
-    if (Ended()) return exitCode_;
-    if (frame_) frameTimer_.start(0);
-    const int code = loop_.exec();
-    frameTimer_.stop();
-    return code;
+    return loop_.exec();
 }
 
 void Application::Terminate(int exitCode) {

@@ -3,27 +3,20 @@
 #include <QEventLoop>
 #include <QObject>
 #include <QString>
-#include <QTimer>
 #include <QWidget>
-#include <cstdint>
 #include <exception>
-#include <functional>
 #include <memory>
 #include <utility>
 #include <vector>
 
-#include "tick_source.h"
 
 namespace veltra {
 
-// The program's application object: its title, its forms, the frame handler
-// and the message loop that runs it. Qt's own application object must exist
+// The program's application object on Qt, for the dialog: its title, its
+// forms and the message loop that runs them. Qt's own application object must exist
 // first and outlive this one.
 class Application : private QObject {
 public:
-    // Draws one frame and returns the tick at which the next one is due.
-    using FrameHandler = std::function<uint32_t()>;
-
     Application();
     ~Application();
     Application(const Application&) = delete;
@@ -47,10 +40,6 @@ public:
     }
 
     QWidget* MainForm() const { return mainForm_; }
-    // The loop runs `frame` once it has shown the main form, then each time `ticks`
-    // reaches the tick the last run returned; it sleeps in between, and
-    // handles input, paints and closes between two frames, never during one.
-    void SetOnFrame(FrameHandler frame, TickSource& ticks);
 
     // Shows the main form and runs the message loop until the main form is
     // closed or Terminate is called; returns the exit code: 0, or the one
@@ -77,16 +66,9 @@ private:
     bool Ended() const;
     // The main form hidden, by a close or otherwise, ends the loop.
     bool eventFilter(QObject* watched, QEvent* event) override;
-    // Runs the frame if its tick has come, and arms the timer for the next.
-    void FrameTimeout();
-
     QString title_;
     std::vector<std::unique_ptr<QWidget>> forms_;
     QWidget* mainForm_ = nullptr;
-    FrameHandler frame_;
-    TickSource* ticks_ = nullptr;
-    uint32_t frameDue_ = 0;
-    QTimer frameTimer_;
     QEventLoop loop_;
     bool terminated_ = false;
     int exitCode_ = 0;

@@ -3,13 +3,11 @@
 
 #include <gtest/gtest.h>
 
-#include <QMetaObject>
 #include <QTimer>
 #include <stdexcept>
 #include <vector>
 
 #include "error_box.h"
-#include "fake_tick_source.h"
 
 namespace veltra {
 namespace {
@@ -86,80 +84,14 @@ TEST(Application, TheErrorBoxIsCriticalWithTheCaptionTheTextAndOneOkButton) {
     EXPECT_EQ(box->standardButtons(), QMessageBox::Ok);
 }
 
-TEST(Application, FramesRunBackToBackWhenDueAtOnceAndInputOnlyBetweenThem) {
-    Application app;
-    ProbeForm::Log log;
-    ProbeForm* form = app.CreateForm<ProbeForm>(log);
-    FakeTickSource ticks(5000, 0);
-    int calls = 0;
-    bool closedDuringACall = false;
-    app.SetOnFrame(
-        [&] {
-            EXPECT_TRUE(form->isVisible()) << "Run shows the main form";
-            if (++calls == 3) QMetaObject::invokeMethod(form, &QWidget::close, Qt::QueuedConnection);
-            closedDuringACall |= form->isHidden();
-            return ticks.now;
-        },
-        ticks);
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_EQ(calls, 3) << "the close waits for the end of the frame and then ends the loop";
-    EXPECT_FALSE(closedDuringACall);
-}
-
-TEST(Application, AFrameRunsOnlyOnceTheTickCountHasReachedTheTickItIsDueAt) {
-    Application app;
-    ProbeForm::Log log;
-    app.CreateForm<ProbeForm>(log);
-    // Each reading moves the clock on by 1 ms, so the loop reads it several
-    // times before a frame 3 ms ahead is due; the wrap past 2^32 comes between.
-    FakeTickSource ticks(0xFFFFFFF8, 1);
-    std::vector<uint32_t> due, ranAt;
-    app.SetOnFrame(
-        [&] {
-            ranAt.push_back(ticks.lastReading);
-            if (ranAt.size() == 4) app.Terminate();
-            due.push_back(ticks.now + 3);
-            return due.back();
-        },
-        ticks);
-    EXPECT_EQ(app.Run(), 0);
-    ASSERT_EQ(ranAt.size(), 4u);
-    for (std::size_t i = 1; i < ranAt.size(); ++i) EXPECT_GE(TicksSince(due[i - 1], ranAt[i]), 0) << "frame " << i;
-}
-
-TEST(Application, AFrameDueLaterLetsTheLoopWaitForEvents) {
-    Application app;
-    ProbeForm::Log log;
-    ProbeForm* form = app.CreateForm<ProbeForm>(log);
-    FakeTickSource ticks(5000, 0);
-    int calls = 0;
-    app.SetOnFrame(
-        [&] {
-            ++calls;
-            return ticks.now + 60000;
-        },
-        ticks);
-    QTimer::singleShot(100, form, &QWidget::close);
-    EXPECT_EQ(app.Run(), 0);
-    EXPECT_EQ(calls, 1) << "the next frame is a minute away";
-}
-
 TEST(Application, TerminateEndsTheLoopWithItsExitCode) {
     for (const int code : {0, 1}) {
         Application app;
         ProbeForm::Log log;
-        app.CreateForm<ProbeForm>(log);
-        FakeTickSource ticks(5000, 0);
-        int calls = 0;
-        app.SetOnFrame(
-            [&] {
-                ++calls;
-                app.Terminate(code);
-                return ticks.now;
-            },
-            ticks);
+        ProbeForm* form = app.CreateForm<ProbeForm>(log);
+        QTimer::singleShot(0, form, [&] { app.Terminate(code); });
         EXPECT_EQ(app.Run(), code);
-        EXPECT_EQ(calls, 1);
+        EXPECT_TRUE(form->isVisible()) << "Terminate ends the loop without closing the form";
     }
 }
 

@@ -17,11 +17,8 @@ int64_t MonotonicNanoseconds() {
 
 uint32_t SystemTickSource::GetTickCount() { return static_cast<uint32_t>(MonotonicNanoseconds() / kNanosecondsPerTick); }
 
-timespec TimeUntilTick(uint32_t due) {
-    const int64_t now = MonotonicNanoseconds();
-    const int64_t nowTicks = now / kNanosecondsPerTick;
-    const int32_t ahead = MillisecondsUntil(due, static_cast<uint32_t>(nowTicks));
-    const int64_t wait = ahead > 0 ? (nowTicks + ahead) * kNanosecondsPerTick - now : 0;
+timespec TimeForTicks(int32_t ticks) {
+    const int64_t wait = ticks > 0 ? ticks * kNanosecondsPerTick - MonotonicNanoseconds() % kNanosecondsPerTick : 0;
     return {static_cast<time_t>(wait / kNanosecondsPerSecond), static_cast<long>(wait % kNanosecondsPerSecond)};
 }
 

@@ -19,9 +19,9 @@ public:
 // CLOCK_MONOTONIC in nanoseconds: the clock of the tick count.
 int64_t MonotonicNanoseconds();
 
-// How long a wait must last for the system's tick count to turn to `due`, to
-// the nanosecond: none once it has, across a wrap past 2^32 too.
-timespec TimeUntilTick(uint32_t due);
+// How long a wait must last for the system's tick count to move on by
+// `ticks`, to the nanosecond at which it turns; none for 0 or fewer.
+timespec TimeForTicks(int32_t ticks);
 
 // The one system clock the program reads in production.
 TickSource& SystemTicks();

@@ -94,7 +94,7 @@ bool WaylandSaver::HandleEventsUntil(std::optional<uint32_t> wakeTick) {
     }
     // Until the tick count turns to the tick asked for, on its own clock;
     // none at all when it has.
-    const timespec timeout = wakeTick ? TimeUntilTick(*wakeTick) : timespec{};
+    const timespec timeout = wakeTick ? TimeForTicks(MillisecondsUntil(*wakeTick, ticks_.GetTickCount())) : timespec{};
     pollfd connection{wl_display_get_fd(display), POLLIN, 0};
     if (ppoll(&connection, 1, wakeTick ? &timeout : nullptr, nullptr) > 0) {
         if (wl_display_read_events(display) < 0) return false;

@@ -1,5 +1,6 @@
 #include "x11_display.h"
 
+#include <csignal>
 #include <cstring>
 
 #include "x11_reply.h"
@@ -7,6 +8,9 @@
 namespace veltra {
 
 std::unique_ptr<X11Display> X11Display::Open() {
+    // A server that goes away while a request is on its way is a lost
+    // connection, which the loop reports, not a signal that ends the program.
+    std::signal(SIGPIPE, SIG_IGN);
     int number = 0;
     xcb_connection_t* connection = xcb_connect(nullptr, &number);
     if (xcb_connection_has_error(connection)) {

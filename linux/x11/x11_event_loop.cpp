@@ -3,6 +3,7 @@
 #include <poll.h>
 
 #include <algorithm>
+#include <climits>
 #include <cstdio>
 #include <cstdlib>
 
@@ -24,12 +25,12 @@ int X11EventLoop::Run() {
             std::fprintf(stderr, "veltra: the connection to the X server was lost\n");
             return 1;
         }
-        std::optional<uint32_t> wake;
-        if (frame_) wake = frameDue_;
         const uint32_t now = ticks_.GetTickCount();
+        std::optional<int32_t> wait;
+        if (frame_) wait = MillisecondsUntil(frameDue_, now);
         for (const LoopTimer* timer : timers_)
-            if (timer->due_ && (!wake || TicksSince(now, *timer->due_) < TicksSince(now, *wake))) wake = timer->due_;
-        WaitUntil(wake);
+            if (timer->due_) wait = std::min(wait.value_or(INT32_MAX), MillisecondsUntil(*timer->due_, now));
+        WaitFor(wait);
     }
     return *quit_;
 }
@@ -59,10 +60,10 @@ void X11EventLoop::HandleQueuedEvents() {
     }
 }
 
-void X11EventLoop::WaitUntil(std::optional<uint32_t> tick) {
-    const timespec timeout = tick ? TimeUntilTick(*tick) : timespec{};
+void X11EventLoop::WaitFor(std::optional<int32_t> ticks) {
+    const timespec timeout = TimeForTicks(ticks.value_or(0));
     pollfd connection{xcb_get_file_descriptor(connection_), POLLIN, 0};
-    if (ppoll(&connection, 1, tick ? &timeout : nullptr, nullptr) <= 0) return;
+    if (ppoll(&connection, 1, ticks ? &timeout : nullptr, nullptr) <= 0) return;
     // What came is read now, and its first event handled; the others wait
     // for the next pass, after the frame if one is due.
     xcb_generic_event_t* event = xcb_poll_for_event(connection_);

@@ -36,8 +36,9 @@ private:
 
     void FireDueTimers();
     void HandleQueuedEvents();
-    // Sleeps until an event comes or the earliest tick asked for has come.
-    void WaitUntil(std::optional<uint32_t> tick);
+    // Sleeps until an event comes or the tick count has moved on by `ticks`
+    // (none: for as long as it takes).
+    void WaitFor(std::optional<int32_t> ticks);
 
     xcb_connection_t* connection_;
     TickSource& ticks_;

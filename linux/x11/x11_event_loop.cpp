@@ -17,15 +17,18 @@ X11EventLoop::X11EventLoop(xcb_connection_t* connection, TickSource& ticks, Even
 int X11EventLoop::Run() {
     frameDue_ = ticks_.GetTickCount();
     while (!quit_) {
-        if (frame_ && TicksSince(frameDue_, ticks_.GetTickCount()) >= 0) frameDue_ = frame_();
-        FireDueTimers();
+        uint32_t now = ticks_.GetTickCount();
+        if (frame_ && TicksSince(frameDue_, now) >= 0) {
+            frameDue_ = frame_();
+            now = ticks_.GetTickCount();
+        }
+        FireDueTimers(now);
         HandleQueuedEvents();
         if (quit_) break;
         if (xcb_flush(connection_) <= 0 || xcb_connection_has_error(connection_)) {
             std::fprintf(stderr, "veltra: the connection to the X server was lost\n");
             return 1;
         }
-        const uint32_t now = ticks_.GetTickCount();
         std::optional<int32_t> wait;
         if (frame_) wait = MillisecondsUntil(frameDue_, now);
         for (const LoopTimer* timer : timers_)
@@ -39,13 +42,15 @@ void X11EventLoop::Quit(int code) {
     if (!quit_) quit_ = code;
 }
 
-void X11EventLoop::FireDueTimers() {
-    const uint32_t now = ticks_.GetTickCount();
-    // A timer may start or stop others as it fires, or itself.
-    const std::vector<LoopTimer*> timers = timers_;
-    for (LoopTimer* timer : timers) {
-        if (std::find(timers_.begin(), timers_.end(), timer) == timers_.end()) continue;
-        if (!timer->due_ || TicksSince(*timer->due_, now) < 0) continue;
+void X11EventLoop::FireDueTimers(uint32_t now) {
+    // One at a time, each looked for anew: a timer may start or stop others
+    // as it fires, or itself, always for later than now.
+    for (;;) {
+        const auto due = std::find_if(timers_.begin(), timers_.end(), [now](const LoopTimer* timer) {
+            return timer->due_ && TicksSince(*timer->due_, now) >= 0;
+        });
+        if (due == timers_.end()) return;
+        LoopTimer* timer = *due;
         timer->due_.reset();
         timer->fire_();
     }

@@ -34,7 +34,7 @@ public:
 private:
     friend class LoopTimer;
 
-    void FireDueTimers();
+    void FireDueTimers(uint32_t now);
     void HandleQueuedEvents();
     // Sleeps until an event comes or the tick count has moved on by `ticks`
     // (none: for as long as it takes).
@@ -50,7 +50,7 @@ private:
 };
 
 // A one-shot timer of the loop: `fire` runs once, when the tick count has
-// come `milliseconds` past the moment it was started.
+// come `milliseconds` (1 or more) past the moment it was started.
 class LoopTimer {
 public:
     LoopTimer(X11EventLoop& loop, std::function<void()> fire);

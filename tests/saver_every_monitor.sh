@@ -4,7 +4,8 @@
 # second monitor ends it with exit code 0. What it covers is the whole X screen,
 # every monitor and the root window: also where RandR knows of the first head
 # alone, and when RandR drops a monitor from an X screen that keeps its size.
-# The same on monitors that Qt scales by 2, with lines one device pixel wide.
+# The same where the desktop asks Qt programs to scale by 2 (the dialog is one):
+# the saver draws in device pixels, with lines one device pixel wide.
 source "$(dirname "$0")/xvfb_session.sh"
 source "$(dirname "$0")/veltra_process.sh"
 source "$(dirname "$0")/xephyr_session.sh"

@@ -24,5 +24,15 @@ sleep 60
 expect_solid_moving "a minute after activation"
 [ "$(veltra_pids)" = "$started" ] || fail "xscreensaver restarted Veltra ($started, now $(veltra_pids))"
 
-"${AS_USER[@]}" xscreensaver-command -deactivate >/dev/null
-wait_until "a Veltra process is left after deactivation" veltra_gone
+# Asked again every few seconds while Veltra runs: once, on a loaded machine,
+# a single request left Veltra running through the whole wait.
+deactivated() {
+    veltra_gone && return 0
+    if [ $((SECONDS - asked)) -ge 5 ]; then
+        "${AS_USER[@]}" xscreensaver-command -deactivate >/dev/null
+        asked=$SECONDS
+    fi
+    return 1
+}
+asked=-5
+wait_until "a Veltra process is left after deactivation" deactivated

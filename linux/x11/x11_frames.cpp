@@ -85,13 +85,9 @@ void X11Frames::DrawFrame(int width, int height, ClipRect reach,
     RecordingCanvas canvas(trail_, width, height, layout_, reach);
     draw(canvas);
     PutTrail();
-    xcb_flush(connection_);
 }
 
-void X11Frames::Redraw() {
-    PutTrail();
-    xcb_flush(connection_);
-}
+void X11Frames::Redraw() { PutTrail(); }
 
 xcb_gcontext_t X11Frames::ContextFor(uint32_t pixel) {
     for (const PenContext& pen : pens_)

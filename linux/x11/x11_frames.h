@@ -35,7 +35,8 @@ public:
     X11Frames& operator=(const X11Frames&) = delete;
 
     // Draws a frame by `draw` on the window, `width` × `height` device pixels
-    // of which drawing can reach `reach`, and sends it.
+    // of which drawing can reach `reach`. Its requests go out with the
+    // connection's next flush, the loop's before it waits.
     void DrawFrame(int width, int height, ClipRect reach, const std::function<void(DrawingSurface&)>& draw);
     // Draws the last frame again, on a part of the window the server has just
     // painted black (an expose): its erasing pixels leave black what is black.

@@ -40,11 +40,7 @@ X11Saver::X11Saver(std::unique_ptr<X11Display> display, SaverPlacement placement
       loop_(connection_, ticks, [this](const xcb_generic_event_t& event) { Handle(event); }),
       form_(*this, ticks) {}
 
-X11Saver::~X11Saver() {
-    form_.FormDestroy();
-    hold_.reset();
-    xcb_flush(connection_);
-}
+X11Saver::~X11Saver() { form_.FormDestroy(); }
 
 bool X11Saver::Begin() {
     const bool hosted = placement_.kind == SaverPlacement::Kind::ForeignWindow;

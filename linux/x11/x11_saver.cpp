@@ -100,8 +100,8 @@ bool X11Saver::WindowGone() const {
 
 void X11Saver::Maximize() {
     if (window_ != XCB_NONE) return;
-    const bool hosted = placement_.kind == SaverPlacement::Kind::ForeignWindow;
-    window_ = MakeSaverWindow(*display_, placement_.kind, hosted ? placement_.window : display_->Root(), size_);
+    // Inside the window it covers: the host's, or the root window.
+    window_ = MakeSaverWindow(*display_, placement_.kind, covered_->Id(), size_);
     frames_ = X11Frames::For(connection_, window_);
 }
 
